@@ -18,7 +18,7 @@ if [ "${1:-test}" != run ]; then
   )
 fi
 if [ "${1:-test}" = windows ]; then
-  PACKAGES+=(g++-mingw-w64-x86-64-posix wine wine64 nsis wixl msitools)
+  PACKAGES+=(g++-mingw-w64-x86-64-posix ccache wine wine64 nsis wixl msitools)
 fi
 
 missing=()
