@@ -95,7 +95,8 @@ TEST_F(Accessibility, EveryFocusableControlHasItsOwnBulgarianName)
     EXPECT_EQ(focusable, static_cast<int>(TabStops().size()));
 }
 
-// A screen reader hears the coordinate lists as lists of their texts, the selection among them.
+// A screen reader hears the coordinate lists as lists of their vertices' numbers and texts, the
+// selection among them.
 TEST_F(Accessibility, CoordinateListsAreListsOfItemsNamedByTheirTexts)
 {
     press(20, 20);
@@ -112,7 +113,8 @@ TEST_F(Accessibility, CoordinateListsAreListsOfItemsNamedByTheirTexts)
             QAccessibleInterface* item = face->child(row);
             ASSERT_NE(item, nullptr);
             EXPECT_EQ(item->role(), QAccessible::ListItem);
-            EXPECT_EQ(item->text(QAccessible::Name), window.List1(list).List(row));
+            EXPECT_EQ(item->text(QAccessible::Name),
+                      QStringLiteral("Връх %1: %2").arg(row + 1).arg(window.List1(list).List(row)));
             EXPECT_EQ(item->state().selected, row == 1) << list << " row " << row;
             EXPECT_EQ(item->state().focused, list == 0 && row == 1) << list << " row " << row;
             const QPoint middle = item->rect().center();
@@ -130,7 +132,7 @@ TEST_F(Accessibility, CoordinateListsAreListsOfItemsNamedByTheirTexts)
     EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr) << "the item's interface went";
     press(30, 40);
     ASSERT_EQ(xs->childCount(), 1);
-    EXPECT_EQ(xs->child(0)->text(QAccessible::Name), QStringLiteral("450"));
+    EXPECT_EQ(xs->child(0)->text(QAccessible::Name), QStringLiteral("Връх 1: 450"));
 }
 
 TEST_F(Accessibility, TabAndShiftTabWalkTheTabOrderReadingEachName)
