@@ -6,6 +6,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -133,6 +136,30 @@ TEST_F(Accessibility, CoordinateListsAreListsOfItemsNamedByTheirTexts)
     press(30, 40);
     ASSERT_EQ(xs->childCount(), 1);
     EXPECT_EQ(xs->child(0)->text(QAccessible::Name), QStringLiteral("Връх 1: 450"));
+}
+
+// A screen reader walks only the controls that show, and hears the report's new text.
+TEST_F(Accessibility, TreeHoldsOnlyShownControlsAndTheReportTellsItsNewText)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(face->childCount(), 10);
+    for (int i = 0; i < face->childCount(); ++i) {
+        EXPECT_TRUE(static_cast<QWidget*>(face->child(i)->object())->isVisible()) << i;
+        EXPECT_EQ(face->indexOfChild(face->child(i)), i);
+    }
+    static QStringList inserted;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::TextUpdated)
+            inserted.append(static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
+    });
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    press(20, 20);
+    press(200, 40);
+    QTest::mouseClick(&window.Command1(0), Qt::LeftButton);
+    window.Text1(0).showText();
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    EXPECT_EQ(inserted, QStringList{window.Text1(0).toPlainText()});
 }
 
 TEST_F(Accessibility, TabAndShiftTabWalkTheTabOrderReadingEachName)
