@@ -13,10 +13,14 @@ namespace platform {
 // with, and places the window where it likes. The price of X is a window the compositor scales
 // on a dense screen instead of one drawn at the screen's density. A platform the user names for
 // Qt is kept; Wayland remains the way when the X server cannot be reached, and where none runs.
+// On Windows the window system is Windows' own, whatever DISPLAY says: there it names an X
+// server for other programs (one for WSL, or Wine's).
 void ChooseWindowSystem()
 {
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb;wayland"));
+#endif
 }
 
 } // namespace platform

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the program needs: `scripts/setup.sh run` those for building
 # and running it, `scripts/setup.sh` (or `test`) also those for every test, check, benchmark and
-# package. As root it installs what is missing; otherwise it prints the one line to run as root
-# and fails.
+# package, and `scripts/setup.sh windows` also those for the Windows build, with the source of
+# Debian's Qt. As root it installs what is missing; otherwise it prints the one line to run as
+# root and fails.
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
@@ -15,6 +16,9 @@ if [ "${1:-test}" != run ]; then
     weston xwayland qt6-wayland x11-xserver-utils
     desktop-file-utils appstream lintian dpkg-dev file gzip
   )
+fi
+if [ "${1:-test}" = windows ]; then
+  PACKAGES+=(g++-mingw-w64-x86-64-posix wine wine64 nsis wixl msitools)
 fi
 
 missing=()
@@ -29,7 +33,16 @@ if [ "${1:-test}" != run ] && ! locale -a 2>/dev/null | grep -qi '^bg_BG\.utf-\?
   need_locale=true
 fi
 
-if [ ${#missing[@]} -eq 0 ] && ! $need_locale; then
+# Qt for Windows is built from the source package of the Linux build's Qt, which apt-get source
+# fetches from the deb-src twins of the configured Debian sources.
+sources=/etc/apt/sources.list.d/debian.sources
+need_source=false
+if [ "${1:-test}" = windows ] && [ -f $sources ] && ! grep -qs '^Types:.*deb-src' $sources \
+   && [ ! -f /etc/apt/sources.list.d/debian-src.sources ]; then
+  need_source=true
+fi
+
+if [ ${#missing[@]} -eq 0 ] && ! $need_locale && ! $need_source; then
   exit 0
 fi
 
@@ -38,12 +51,19 @@ if [ "$(id -u)" -ne 0 ]; then
   if $need_locale; then
     line+=" && sed -i 's/^# *bg_BG.UTF-8/bg_BG.UTF-8/' /etc/locale.gen && locale-gen"
   fi
+  if $need_source; then
+    line="sed 's/^Types: deb\$/Types: deb-src/' $sources > /etc/apt/sources.list.d/debian-src.sources && $line"
+  fi
   echo "Some Debian packages are missing. Install them as root with:" >&2
   echo "  $line" >&2
   exit 1
 fi
 
 export DEBIAN_FRONTEND=noninteractive
+if $need_source; then
+  sed 's/^Types: deb$/Types: deb-src/' $sources > /etc/apt/sources.list.d/debian-src.sources
+  apt-get update
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"

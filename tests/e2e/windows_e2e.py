@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""End-to-end test of the Windows build: the unzipped volunde.exe under Wine, framed by a window
+manager on a private X server and worked by real clicks, against the Linux build given the same
+clicks. The Windows window is centred at its size, held there, offers the close box alone and
+shows its icon; both reports, copied through the clipboard, and the drawing surface's pixels are
+the Linux build's, in the C and the Bulgarian locale.
+
+Usage: windows_e2e.py LINUX_VOLUNDE WINDOWS_VOLUNDE_EXE
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+import e2e_test as e2e
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+WINE = os.path.join(ROOT, "scripts", "windows-wine")
+
+
+def start(command, locale, workdir, wine):
+    if wine:
+        # A Wine of its own for each X server; Qt left to choose its platform, as on Windows.
+        subprocess.run(["wineserver", "-k"], stderr=subprocess.DEVNULL)
+        return e2e.Session(command, locale, workdir, {"qt": {"QT_QPA_PLATFORM": ""}})
+    return e2e.Session(command, locale, workdir, True)
+
+
+def check_window(s):
+    e2e.scenario_frame(s)
+    e2e.scenario_placed(s)
+    icon = s.xprop("-notype", "32c", "_NET_WM_ICON").split("=", 1)[-1].split(",")
+    e2e.check(len(icon) > 2 and int(icon[0]) * int(icon[1]) > 0, "the window has no icon")
+    opaque = [v for v in icon[2:2 + int(icon[0]) * int(icon[1])] if int(v) & 0xFF000000]
+    e2e.check(len(opaque) > 50, "the icon holds %d opaque pixels" % len(opaque))
+
+
+def work(s):
+    """Places the pentagon and runs both methods; returns the copied reports and the surface."""
+    e2e.scenario_vertices(s)
+    e2e.scenario_trapezoids(s)
+    reports = [s.clipboard()]
+    e2e.scenario_triangles(s)
+    reports.append(s.clipboard())
+    return reports, s.settle().region(*e2e.SURFACE_INSIDE, *e2e.SURFACE_SIZE)
+
+
+def differences(linux, windows):
+    (linux_reports, linux_surface), (reports, surface) = linux, windows
+    for name, want, got in zip(("trapezoid", "triangle"), linux_reports, reports):
+        if got != want:
+            yield "the %s report differs from the Linux build's:\n%r\n%r" % (name, want, got)
+    if surface != linux_surface:
+        pixels = [i // 3 for i in range(0, len(surface), 3) if surface[i:i + 3] != linux_surface[i:i + 3]]
+        width = e2e.SURFACE_SIZE[0]
+        yield "%d surface pixels differ from the Linux build's, the first at %s" % (
+            len(pixels), (pixels[0] % width, pixels[0] // width) if pixels else "its size")
+
+
+def main():
+    linux, exe = (os.path.abspath(path) for path in sys.argv[1:3])
+    os.environ.setdefault("WINEPREFIX", os.path.join(ROOT, "build", "windows", "wine"))
+    failures = 0
+    for locale in ("C", "bg_BG.UTF-8"):
+        results = {}
+        for build, command in (("Linux", [linux]), ("Windows", [WINE, exe])):
+            with tempfile.TemporaryDirectory(prefix="volunde-wine-e2e-") as workdir:
+                s = None
+                try:
+                    s = start(command, locale, workdir, build == "Windows")
+                    if build == "Windows":
+                        check_window(s)
+                    results[build] = work(s)
+                except (e2e.Failure, subprocess.TimeoutExpired) as failure:
+                    failures += 1
+                    print("FAIL %s build, %s: %s" % (build, locale, failure))
+                    if s:
+                        print("    (window at the failure: %s)" % s.save("wine-e2e-%s-%s.png" % (build, locale)))
+                finally:
+                    if s:
+                        s.close()
+        if len(results) == 2:
+            found = list(differences(results["Linux"], results["Windows"]))
+            failures += len(found)
+            print("\n".join("FAIL %s: %s" % (locale, d) for d in found) or "PASS %s" % locale)
+    print("FAILED: %d" % failures if failures else "PASSED")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The installer and the MSI under Wine, silently as school IT deploys them: each install leaves
+# the program and a Start-menu entry (the installer also its "Apps & features" entry, for all
+# users or for the current one), and each uninstall removes all of them.
+#
+#   windows_install_test.sh SETUP.EXE PACKAGE.MSI   (WINEPREFIX names the prefix; wine on PATH)
+set -euo pipefail
+setup=$1 msi=$2
+name="Лице на неправилен N-ъгълник"
+drive=$WINEPREFIX/drive_c
+machine=("$drive/Program Files/Volunde" "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs"
+         'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Volunde')
+user=("$drive/users/$(id -un)/AppData/Local/Programs/Volunde"
+      "$drive/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+      'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Volunde')
+failures=0
+
+run() {
+  WINEDEBUG=-all wine "$@" > /dev/null 2>&1
+  wineserver -w
+}
+
+# expect present|absent WHAT FOLDER MENU [UNINSTALL_KEY]
+expect() {
+  local want=$1 what=$2 folder=$3 menu=$4 key=${5:-} found=() expected=2
+  [ -f "$folder/volunde.exe" ] && found+=(program)
+  [ -f "$menu/$name.lnk" ] && found+=("Start-menu entry")
+  [ -n "$key" ] && WINEDEBUG=-all wine reg query "$key" /v DisplayVersion 2> /dev/null \
+    | grep -q '[0-9]\.[0-9]' && found+=("Apps & features entry")
+  [ -n "$key" ] && expected=3
+  if [ "$want" = present ] && [ ${#found[@]} -ne $expected ]; then
+    echo "FAIL $what: only ${found[*]:-nothing} installed"
+    failures=$((failures + 1))
+  elif [ "$want" = absent ] && { [ ${#found[@]} -ne 0 ] || [ -e "$folder" ]; }; then
+    echo "FAIL $what: left behind ${found[*]:-} $(ls -A "$folder" 2> /dev/null | tr '\n' ' ')"
+    failures=$((failures + 1))
+  else
+    echo "PASS $what"
+  fi
+}
+
+for mode in AllUsers CurrentUser; do
+  if [ $mode = AllUsers ]; then where=("${machine[@]}"); else where=("${user[@]}"); fi
+  run "$setup" /$mode /S
+  expect present "installer /$mode /S" "${where[@]}"
+  run "${where[0]}/uninstall.exe" /$mode /S
+  expect absent "uninstaller /$mode /S" "${where[@]}"
+done
+
+run msiexec /i "$(winepath -w "$msi")" /qn
+expect present "msiexec /i /qn" "${machine[@]:0:2}"
+run msiexec /x "$(winepath -w "$msi")" /qn
+expect absent "msiexec /x /qn" "${machine[@]:0:2}"
+
+[ $failures -eq 0 ] && echo PASSED || { echo "FAILED: $failures"; exit 1; }
