@@ -119,7 +119,8 @@ QPointF Volunde::CrossStart() const
 void Volunde::DescribeState()
 {
     const QString lit = Picture1.TintShown() ? litFigure_ : QString();
-    const QString report = lit + QStringLiteral("Помощен текст, а след изчисление – отчет за лицето");
+    const QString report =
+        lit + QStringLiteral("Помощен текст, а след изчисление – отчет за лицето");
     // A screen reader hears every change announced, so only changes are.
     if (report != Text1(0).accessibleDescription())
         Text1(0).setAccessibleDescription(report);

@@ -45,7 +45,7 @@ void Volunde::ShowFigureOfLine(int Line)
 {
     // The report's last line break leaves an empty line after the total line, where Ctrl+End
     // puts the caret: it stands for the total line.
-    if (Line > 0 && Line == Text1(0).blockCount() - 1 && Text1(0).Line(Line).isEmpty())
+    if (Line == Text1(0).blockCount() - 1 && Text1(0).Line(Line).isEmpty())
         --Line;
     const std::optional<geometry::Method> method = geometry::MethodOfReport(Text1(0).Text());
     const std::optional<geometry::Figure> figure =

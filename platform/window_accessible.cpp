@@ -38,12 +38,11 @@ class WindowAccessible : public QAccessibleWidget {
     }
 };
 
-// Only for windows of no class of their own in Qt: the derived classes' names are asked for
-// first, so this never stands in for a dialog's or a menu's own interface.
+// Only for windows of no class of their own in Qt, and so widgets: the derived classes' names are
+// asked for first, so this never stands in for a dialog's or a menu's own interface.
 QAccessibleInterface* WindowFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("QWidget") && object && object->isWidgetType() &&
-        static_cast<QWidget*>(object)->isWindow())
+    if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow())
         return new WindowAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }

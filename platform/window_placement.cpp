@@ -65,8 +65,8 @@ class FrameCentring : public QObject {
             return;
         }
         frame_ = handle->frameMargins();
-        const QPoint place = CentredCorner(window_.size().grownBy(frame_)) +
-                             QPoint(frame_.left(), frame_.top());
+        const QPoint place =
+            CentredCorner(window_.size().grownBy(frame_)) + QPoint(frame_.left(), frame_.top());
         if (place != placed_.back()) {
             placed_.push_back(place);
             window_.setGeometry(QRect(place, window_.size()));
@@ -80,16 +80,11 @@ class FrameCentring : public QObject {
     static constexpr int Ticks = 200;
 
     // Whether the window stands where it was never put since its frame is known: before, the
-    // user has no title bar to move it by. A position one pixel off is the rounding of a scaled
-    // screen.
+    // user has no title bar to move it by.
     bool movedByUser(const QWindow* handle) const
     {
-        if (frame_.isNull())
-            return false;
-        const QPoint at = handle->position();
-        return std::none_of(placed_.begin(), placed_.end(), [&](QPoint place) {
-            return (place - at).manhattanLength() <= 1;
-        });
+        return !frame_.isNull() &&
+               std::find(placed_.begin(), placed_.end(), handle->position()) == placed_.end();
     }
 
     QWidget& window_;

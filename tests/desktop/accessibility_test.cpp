@@ -6,11 +6,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
-#include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -98,8 +98,7 @@ TEST_F(Accessibility, EveryFocusableControlHasItsOwnBulgarianName)
     EXPECT_EQ(focusable, static_cast<int>(TabStops().size()));
 }
 
-// A screen reader hears the coordinate lists as lists of their vertices' numbers and texts, the
-// selection among them.
+// A screen reader hears the coordinate lists as lists of their texts, the selection among them.
 TEST_F(Accessibility, CoordinateListsAreListsOfItemsNamedByTheirTexts)
 {
     press(20, 20);
@@ -138,7 +137,8 @@ TEST_F(Accessibility, CoordinateListsAreListsOfItemsNamedByTheirTexts)
     EXPECT_EQ(xs->child(0)->text(QAccessible::Name), QStringLiteral("Връх 1: 450"));
 }
 
-// A screen reader walks only the controls that show, and hears the report's new text.
+// A screen reader walks only the controls that show, and hears the report's new text, but not
+// its description again unchanged.
 TEST_F(Accessibility, TreeHoldsOnlyShownControlsAndTheReportTellsItsNewText)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
@@ -147,19 +147,22 @@ TEST_F(Accessibility, TreeHoldsOnlyShownControlsAndTheReportTellsItsNewText)
         EXPECT_TRUE(static_cast<QWidget*>(face->child(i)->object())->isVisible()) << i;
         EXPECT_EQ(face->indexOfChild(face->child(i)), i);
     }
-    static QStringList inserted;
-    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-        if (event->type() == QAccessible::TextUpdated)
-            inserted.append(static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
+    EXPECT_FALSE(face->child(-1) || face->child(10));
+    static QStringList told;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+        if (e->type() == QAccessible::DescriptionChanged && e->object()->inherits("QPlainTextEdit"))
+            told.append(QStringLiteral("the report's description"));
+        if (const auto* update = dynamic_cast<QAccessibleTextUpdateEvent*>(e))
+            told.append(QString::number(update->changePosition()) + update->textInserted());
     });
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    press(20, 20);
-    press(200, 40);
+    for (const QPoint p : {QPoint(20, 20), QPoint(200, 20), QPoint(100, 150)})
+        press(p.x(), p.y());
     QTest::mouseClick(&window.Command1(0), Qt::LeftButton);
     window.Text1(0).showText();
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
     QAccessible::installUpdateHandler(nullptr);
-    EXPECT_EQ(inserted, QStringList{window.Text1(0).toPlainText()});
+    EXPECT_EQ(told, QStringList{u'0' + window.Text1(0).toPlainText()});
 }
 
 TEST_F(Accessibility, TabAndShiftTabWalkTheTabOrderReadingEachName)

@@ -940,9 +940,7 @@ SESSIONS = [
         (14, "two monitors: centred on the primary one, right of the other", scenario_placed),
         (15, "moved onto a monitor of scale 2: whole, at twice the pixels", scenario_rescaled),
     ]),
-    ("C.UTF-8", dict(late=True), [
-        (18, "a window manager that frames the window late: centred by its frame", scenario_placed),
-    ]),
+    ("C.UTF-8", dict(late=True), [(18, "a window manager that frames it late: centred", scenario_placed)]),
     ("C.UTF-8", dict(screen=(800, 600), qt=dict(QT_SCALE_FACTOR="1.5")), [
         (16, "800 x 600 at scale 1.5: the frame's top edge and close box on the screen", scenario_placed),
     ]),

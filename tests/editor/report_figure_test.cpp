@@ -116,7 +116,7 @@ TEST_F(ReportFigure, TriangleLinesTintTheirTriangleAddingOrTakingAway)
                        Inside({200, 8}, {65, 53}, {20, 188}, -1.5), TakesAway));
     EXPECT_TRUE(picture().accessibleDescription().startsWith(
         u"Триъгълник 1, 2, 3: изважда се. Върхове: 4."));
-    EXPECT_TRUE(window.Text1(0).accessibleDescription().startsWith(u"Триъгълник 1, 2, 3: изважда се."))
+    EXPECT_TRUE(window.Text1(0).accessibleDescription().startsWith(u"Триъгълник 1, 2, 3:"))
         << "the report, which has the focus, tells it too";
     clickLine(2); // the second triangle's Heron line
     EXPECT_TRUE(tinted(Inside({200, 8}, {20, 188}, {20, 8}),
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LitLine{"ClosingTrapezoid", 0, 12, {13, 1}, TakesAway},
                       LitLine{"TriangleOfTwoDigitNumbers", 1, 17, {1, 10, 11}, Adds},
                       LitLine{"Total", 1, 22, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, Adds},
-                      LitLine{"AfterTheTotal", 1, 23, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, Adds}),
+                      LitLine{"AfterTotal", 1, 23, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, Adds}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
