@@ -43,9 +43,9 @@ QString Describe(const geometry::Figure& figure, int windings, int adding)
 
 void Volunde::ShowFigureOfLine(int Line)
 {
-    // The report's last line break leaves an empty line after the total line, where Ctrl+End
-    // puts the caret: it stands for the total line.
-    if (Line == Text1(0).blockCount() - 1 && Text1(0).Line(Line).isEmpty())
+    // Every report line ends in a line break, so the last line is an empty one after the total
+    // line, where Ctrl+End puts the caret: it stands for the total line.
+    if (Line == Text1(0).blockCount() - 1)
         --Line;
     const std::optional<geometry::Method> method = geometry::MethodOfReport(Text1(0).Text());
     const std::optional<geometry::Figure> figure =
