@@ -40,8 +40,11 @@ void Volunde::CreateControls()
 {
     setWindowTitle(texts::WindowCaption());
     setWindowIcon(HamburgerIcon());
+    // The close box alone, in a frame without a resize border: Windows keeps that border on a
+    // window of fixed size unless it is asked for a fixed frame; X11 takes the size hints.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ToPixels(ClientWidth), ToPixels(ClientHeight));
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(16); // 12 points at 96 dots per inch

@@ -78,6 +78,24 @@ long LeadingExponent(std::string_view digits)
     return integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1);
 }
 
+// Whether the number of these mantissa digits times ten to `exponent` is greater than the
+// largest Double printed to 15 digits, 1.79769313486232E+308, which lies just past the Double
+// range: up to that text a number reads back as the largest Double. Compared as decimal digits,
+// since a wider floating type is not wider everywhere.
+bool BeyondLargestPrinted(std::string_view mantissa, long exponent)
+{
+    const long leading = LeadingExponent(mantissa) + exponent;
+    if (leading != 308)
+        return leading > 308;
+    std::string digits;
+    for (char c : mantissa) {
+        if (c != '.' && (c != '0' || !digits.empty()))
+            digits.push_back(c);
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits > "179769313486232";
+}
+
 template <class Number>
 void AppendGeneral(QString& out, Number value, int digits, double plainLimit, QChar decimalPoint)
 {
@@ -168,13 +186,9 @@ double Val(QStringView text)
     double value = 0;
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        if (LeadingExponent(std::string_view(number).substr(0, mantissaLength)) + exponent > 0) {
-            // The largest Double printed to 15 digits, 1.79769313486232E+308, lies just past the
-            // Double range; up to that text the number reads back as the largest Double.
-            long double wide = 0;
-            const auto [end, wideError] =
-                std::from_chars(number.data(), number.data() + number.size(), wide);
-            if (wideError != std::errc() || wide > 1.79769313486232E+308L)
+        const std::string_view mantissa = std::string_view(number).substr(0, mantissaLength);
+        if (LeadingExponent(mantissa) + exponent > 0) {
+            if (BeyondLargestPrinted(mantissa, exponent))
                 Raise(Overflow);
             value = DBL_MAX;
         } else {

@@ -2,7 +2,8 @@
 # Builds Qt's qtbase for 64-bit Windows once, from Debian's own source package of the Qt that the
 # Linux build uses, and prints the folder it is installed in. The build is kept under
 # ~/.cache/volunde, keyed by Qt's version, the options and the toolchain, so that later runs and
-# other clones on this machine reuse it.
+# other clones on this machine reuse it. With --cached it only prints the folder of a build that
+# is there already, and fails where there is none.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
@@ -53,6 +54,8 @@ copy_licences() {
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
+elif [ "${1:-}" = --cached ]; then
+  exit 1
 fi
 
 echo "Building Qt $version for Windows into $prefix, once (about 20 minutes on two idle cores)" >&2

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #ifdef TEST_WITH_WIDGETS
 #include <QApplication>
+#include <QFont>
 #endif
 
 #include <gtest/gtest.h>
@@ -23,6 +24,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+#ifdef Q_OS_WIN
+    // Offscreen, Qt on Windows knows fonts by the names in their files, without Windows' own
+    // substitutes: Liberation Serif stands in for Times New Roman, with the same metrics.
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+#endif
 #endif
     QLocale::setDefault(QLocale(qEnvironmentVariable("TEST_LOCALE", QStringLiteral("C"))));
     ::testing::InitGoogleTest(&argc, argv);

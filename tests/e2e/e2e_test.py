@@ -235,7 +235,7 @@ style=Fusion
 
 
 class Session:
-    """One run of the program on its own X server; `desktop` adds qt6ct's dark colour scheme
+    """One run of the program (a path, or a command as a list) on its own X server; `desktop` adds qt6ct's dark colour scheme
     and a window manager that frames the window; a dict also sets what its keys name."""
 
     def __init__(self, program, locale, workdir, desktop=False):
@@ -273,7 +273,8 @@ class Session:
                                    stdout=subprocess.DEVNULL)
                 env = dict(env, QT_QPA_PLATFORMTHEME="qt6ct", XDG_CONFIG_HOME=config,
                            **options.get("qt", {}))
-            self.program = self.processes.start([program], env=env, stdout=self.log,
+            command = program if isinstance(program, list) else [program]
+            self.program = self.processes.start(command, env=env, stdout=self.log,
                                                 stderr=subprocess.STDOUT)
             self.window = self._find_window()
             if options.get("late"):  # a frame that comes after the window shows, as KWin's may

@@ -29,20 +29,30 @@ def start(command, locale, workdir, wine):
 
 def check_window(s):
     e2e.scenario_frame(s)
-    e2e.scenario_placed(s)
+    # Windows centres the frame it draws itself; under Wine the window manager's frame stands in
+    # for it, a title bar's few pixels off in height.
+    left, right, top, bottom = s.frame_extents()
+    frame = (s.size[0] + left + right, s.size[1] + top + bottom)
+    centred = [(whole - part) // 2 for whole, part in zip(e2e.SCREEN, frame)]
+    place = (s.origin[0] - left, s.origin[1] - top)
+    e2e.check(all(abs(a - b) <= 3 for a, b in zip(place, centred)),
+              "the frame at %s, not centred at %s" % (place, centred))
     icon = s.xprop("-notype", "32c", "_NET_WM_ICON").split("=", 1)[-1].split(",")
     e2e.check(len(icon) > 2 and int(icon[0]) * int(icon[1]) > 0, "the window has no icon")
     opaque = [v for v in icon[2:2 + int(icon[0]) * int(icon[1])] if int(v) & 0xFF000000]
     e2e.check(len(opaque) > 50, "the icon holds %d opaque pixels" % len(opaque))
 
 
-def work(s):
-    """Places the pentagon and runs both methods; returns the copied reports and the surface."""
+def work(s, point):
+    """Places the pentagon and runs both methods, each report checked as copied; returns the
+    reports and the surface."""
     e2e.scenario_vertices(s)
-    e2e.scenario_trapezoids(s)
-    reports = [s.clipboard()]
-    e2e.scenario_triangles(s)
-    reports.append(s.clipboard())
+    reports = []
+    for button, report in ((e2e.TRAPEZOIDS, e2e.trapezoid_report), (e2e.TRIANGLES, e2e.triangle_report)):
+        s.press_button(button)
+        expected, _ = report(e2e.twips(e2e.PENTAGON), point)
+        reports.append(s.copy_report(e2e.plain(expected)))
+        e2e.compare_text(reports[-1], expected, "the report")
     return reports, s.settle().region(*e2e.SURFACE_INSIDE, *e2e.SURFACE_SIZE)
 
 
@@ -62,7 +72,7 @@ def main():
     linux, exe = (os.path.abspath(path) for path in sys.argv[1:3])
     os.environ.setdefault("WINEPREFIX", os.path.join(ROOT, "build", "windows", "wine"))
     failures = 0
-    for locale in ("C", "bg_BG.UTF-8"):
+    for locale, point in (("C.UTF-8", "."), ("bg_BG.UTF-8", ",")):
         results = {}
         for build, command in (("Linux", [linux]), ("Windows", [WINE, exe])):
             with tempfile.TemporaryDirectory(prefix="volunde-wine-e2e-") as workdir:
@@ -71,7 +81,7 @@ def main():
                     s = start(command, locale, workdir, build == "Windows")
                     if build == "Windows":
                         check_window(s)
-                    results[build] = work(s)
+                    results[build] = work(s, point)
                 except (e2e.Failure, subprocess.TimeoutExpired) as failure:
                     failures += 1
                     print("FAIL %s build, %s: %s" % (build, locale, failure))

@@ -6,6 +6,7 @@
 #   windows_install_test.sh SETUP.EXE PACKAGE.MSI   (WINEPREFIX names the prefix; wine on PATH)
 set -euo pipefail
 setup=$1 msi=$2
+export WINEDEBUG=-all
 name="Лице на неправилен N-ъгълник"
 drive=$WINEPREFIX/drive_c
 machine=("$drive/Program Files/Volunde" "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs"
@@ -16,16 +17,19 @@ user=("$drive/users/$(id -un)/AppData/Local/Programs/Volunde"
 failures=0
 
 run() {
-  WINEDEBUG=-all wine "$@" > /dev/null 2>&1
+  wine "$@" > /dev/null 2>&1
   wineserver -w
 }
 
-# expect present|absent WHAT FOLDER MENU [UNINSTALL_KEY]
+# expect present|absent WHAT FOLDER MENU [UNINSTALL_KEY]; MENU may name several folders, with |.
 expect() {
-  local want=$1 what=$2 folder=$3 menu=$4 key=${5:-} found=() expected=2
+  local want=$1 what=$2 folder=$3 key=${5:-} found=() expected=2 menu
   [ -f "$folder/volunde.exe" ] && found+=(program)
-  [ -f "$menu/$name.lnk" ] && found+=("Start-menu entry")
-  [ -n "$key" ] && WINEDEBUG=-all wine reg query "$key" /v DisplayVersion 2> /dev/null \
+  IFS='|' read -ra menus <<< "$4"
+  for menu in "${menus[@]}"; do
+    [ -f "$menu/$name.lnk" ] && found+=("Start-menu entry")
+  done
+  [ -n "$key" ] && wine reg query "$key" /v DisplayVersion 2> /dev/null \
     | grep -q '[0-9]\.[0-9]' && found+=("Apps & features entry")
   [ -n "$key" ] && expected=3
   if [ "$want" = present ] && [ ${#found[@]} -ne $expected ]; then
@@ -47,9 +51,12 @@ for mode in AllUsers CurrentUser; do
   expect absent "uninstaller /$mode /S" "${where[@]}"
 done
 
+# Wine's msiexec puts a per-machine package's shortcut in the user's Start menu, where Windows
+# puts it in all users'.
+menus="${machine[1]}|${user[1]}"
 run msiexec /i "$(winepath -w "$msi")" /qn
-expect present "msiexec /i /qn" "${machine[@]:0:2}"
+expect present "msiexec /i /qn" "${machine[0]}" "$menus"
 run msiexec /x "$(winepath -w "$msi")" /qn
-expect absent "msiexec /x /qn" "${machine[@]:0:2}"
+expect absent "msiexec /x /qn" "${machine[0]}" "$menus"
 
 [ $failures -eq 0 ] && echo PASSED || { echo "FAILED: $failures"; exit 1; }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -65,7 +66,8 @@ int main(int argc, char** argv)
     window.show();
     bool prepared = false;
     QTimer::singleShot(0, &window, [&] {
-        prepared = Prepare(window, argc, argv);
+        // Keys reach the window once it is active, which on Windows comes after this timer.
+        prepared = QTest::qWaitForWindowActive(&window) && Prepare(window, argc, argv);
         window.close();
     });
     const int status = QApplication::exec();
