@@ -113,10 +113,17 @@ QPointF Volunde::CrossStart() const
     return {middle(Picture1.ScaleWidth()), middle(Picture1.ScaleHeight())};
 }
 
-// Tells a screen reader the lit figure, how many vertices there are and where the cross stands,
-// in twips.
-void Volunde::DescribeSurface()
+// Tells a screen reader the lit figure in the descriptions of the report and of the surface, for
+// either may have the focus while a figure is lit; in the surface's also how many vertices there
+// are and where the cross stands, in twips.
+void Volunde::DescribeState()
 {
+    const QString lit = Picture1.TintShown() ? litFigure_ : QString();
+    const QString report =
+        lit + QStringLiteral("Помощен текст, а след изчисление – отчет за лицето");
+    // A screen reader hears every change announced, so only changes are.
+    if (report != Text1(0).accessibleDescription())
+        Text1(0).setAccessibleDescription(report);
     const QPointF at = CrossPoint();
     const QString description =
         QStringLiteral("Върхове: %1. Кръстче: X %2, Y %3 туипа. Стрелките местят кръстчето "
@@ -125,8 +132,7 @@ void Volunde::DescribeSurface()
             .arg(PointCount)
             .arg(at.x())
             .arg(at.y());
-    const QString told = Picture1.TintShown() ? litFigure_ + description : description;
-    // A screen reader hears every change announced, so only changes are.
+    const QString told = lit + description;
     if (told != Picture1.accessibleDescription())
         Picture1.setAccessibleDescription(told);
 }

@@ -7,6 +7,7 @@
 #include "platform/classic_palette.h"
 #include "platform/colors.h"
 #include "platform/twips.h"
+#include "platform/window_accessible.h"
 #include "platform/window_placement.h"
 
 #include <algorithm>
@@ -104,9 +105,9 @@ void Volunde::CreateControls()
         control.setAccessibleName(name);
         control.setAccessibleDescription(description);
     };
-    describe(Text1(0), QStringLiteral("Отчет"),
-             QStringLiteral("Помощен текст, а след изчисление – отчет за лицето"));
-    // The surface's description tells its state; the handlers keep it up to date.
+    // The report's and the surface's descriptions tell the state; the handlers keep them up to
+    // date.
+    Text1(0).setAccessibleName(QStringLiteral("Отчет"));
     Picture1.setAccessibleName(QStringLiteral("Поле за чертане"));
     describe(List1(0), QStringLiteral("Координати X"),
              QStringLiteral("Координатите X на върховете, в туипове"));
@@ -125,6 +126,7 @@ void Volunde::CreateControls()
         setTabOrder(tabOrder[i - 1].control, tabOrder[i].control);
     Text1(0).setFocus();
 
+    platform::InstallWindowAccessibility();
     platform::CentreOnScreen(*this);
     platform::KeepSizeOnEveryScreen(*this);
 }

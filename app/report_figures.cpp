@@ -43,6 +43,10 @@ QString Describe(const geometry::Figure& figure, int windings, int adding)
 
 void Volunde::ShowFigureOfLine(int Line)
 {
+    // Every report line ends in a line break, so the last line is an empty one after the total
+    // line, where Ctrl+End puts the caret: it stands for the total line.
+    if (Line == Text1(0).blockCount() - 1)
+        --Line;
     const std::optional<geometry::Method> method = geometry::MethodOfReport(Text1(0).Text());
     const std::optional<geometry::Figure> figure =
         method ? geometry::FigureOfLine({List1(0).List(), List1(1).List()}, PointCount, *method,

@@ -21,7 +21,7 @@ Volunde::Volunde(QWidget* parent) : QWidget(parent), Picture1(*new platform::Pic
     CreateControls();
     ConnectEvents();
     platform::RunHandler(this, [this] { Form_Load(); });
-    DescribeSurface();
+    DescribeState();
 }
 
 // Qt destroys the controls after this class is gone, and a control losing its focus then still
@@ -40,7 +40,7 @@ void Volunde::ConnectEvents()
     auto handle = [this](auto handler) {
         return [this, handler](auto... arguments) {
             platform::RunHandler(this, [&] { handler(arguments...); });
-            DescribeSurface();
+            DescribeState();
         };
     };
     connect(&Picture1, &platform::PictureBox::MouseDown, this,

@@ -105,6 +105,6 @@ class Volunde : public QWidget {
     QPointF CrossPoint() const;
     QPointF CrossStart() const;
     bool HighlightShown() const;
-    void DescribeSurface();
+    void DescribeState();
     void DrawConstruction(const geometry::Construction& construction);
 };

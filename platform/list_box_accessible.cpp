@@ -13,7 +13,8 @@ namespace platform {
 
 namespace {
 
-// One item of a list: a list item named by its text, selected when it is the list's ListIndex.
+// One item of a list: a list item named by its vertex's number and its text, as "Връх 3: 750",
+// selected when it is the list's ListIndex.
 class ListItemAccessible : public QAccessibleInterface {
   public:
     ListItemAccessible(ListBox* list, int row) : list_(list), row_(row) {}
@@ -31,7 +32,9 @@ class ListItemAccessible : public QAccessibleInterface {
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && list_ ? list_->List(row_) : QString();
+        return t == QAccessible::Name && list_
+                   ? QStringLiteral("Връх %1: %2").arg(row_ + 1).arg(list_->List(row_))
+                   : QString();
     }
     void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     QAccessible::Role role() const override { return QAccessible::ListItem; }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScreen>
 
 #include <cmath>
 
@@ -263,6 +264,11 @@ void PictureBox::HideTint()
 QImage PictureBox::Picture()
 {
     QImage picture = image().copy();
+    const qreal inchesPerMetre = 1 / 0.0254;
+    const int dotsPerMetre =
+        qRound(screen()->logicalDotsPerInch() * devicePixelRatioF() * inchesPerMetre);
+    picture.setDotsPerMeterX(dotsPerMetre);
+    picture.setDotsPerMeterY(dotsPerMetre);
     QPainter p(&picture);
     paintTint(p, QRect(QPoint(0, 0), contentsRect().size()));
     return picture;

@@ -74,7 +74,9 @@ class PictureBox : public QFrame {
     const std::vector<std::pair<int, QRect>>& TintNumbers() const { return numbers_; }
 
     // The drawing as shown, with any tint and its numbers but without the cross or the focus
-    // mark, at device resolution; CopyPicture puts it on the clipboard (so does Ctrl+C).
+    // mark, at device resolution and tagged with it (the screen's resolution times its scale),
+    // so that it pastes at the size it shows; CopyPicture puts it on the clipboard (so does
+    // Ctrl+C).
     QImage Picture();
     void CopyPicture();
 

@@ -1,7 +1,9 @@
 #include "text_box.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
@@ -89,6 +91,11 @@ void TextBox::showText()
         kept_.erase(kept_.begin());
     next->setParent(this);
     setDocument(next.release());
+    // A new document raises no text change of its own.
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(this, 0, before->toPlainText(), toPlainText());
+        QAccessible::updateAccessibility(&changed);
+    }
     shownText_ = text_;
     shown_ = true;
     setExtraSelections({});
@@ -142,6 +149,20 @@ void TextBox::focusOutEvent(QFocusEvent* event)
     QPlainTextEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
         caretMoved(-1);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+#ifndef Q_OS_WIN // Windows turns Shift+F10 into a menu event itself
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint caret = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, caret, viewport()->mapToGlobal(caret),
+                               event->modifiers());
+        contextMenuEvent(&menu);
+        return;
+    }
+#endif
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event)

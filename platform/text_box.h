@@ -21,7 +21,8 @@ class TextBox : public QPlainTextEdit {
     const QString& Text() const { return text_; }
     void setText(QString text);
 
-    // Shows the latest text now instead of at the next turn of the event loop.
+    // Shows the latest text now instead of at the next turn of the event loop, and tells a screen
+    // reader of the change.
     void showText();
 
     // The text of line `index` as shown, counted from 0; a wrapped line is one line.
@@ -39,6 +40,8 @@ class TextBox : public QPlainTextEdit {
     // The box's own menu, in Bulgarian and the window's colours: copy and select all, then the
     // actions added to the box.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Shift+F10 opens the menu too, for keyboards without a Menu key.
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -30,21 +31,26 @@ QPoint CentredCorner(QSize size)
     return Inside(screen, screen.topLeft() + QPoint(room.width() / 2, room.height() / 2), size);
 }
 
-// After the window's first show, watches for its frame: the window manager frames it some time
-// after it is mapped, and says so only in a property that raises no event. Once the frame is
-// there, centres the window by it; gives up after a few seconds without one.
+// After the window's first show, centres it by its frame for as long as the window manager may
+// still be framing it: the frame comes some time after the window is mapped, its size perhaps
+// later still, and both are told only in properties that raise no event. The window is placed by
+// its inside, at the frame's centred corner plus the frame's left and top, since a move by the
+// frame's corner goes by the margins the widget saw first, which may be none. Once the frame is
+// known, the window standing anywhere it was not put means the user moved it: it stays there.
+// The frame's size told anew while the window stands where it was put centres it anew.
 class FrameCentring : public QObject {
   public:
     explicit FrameCentring(QWidget& window) : QObject(&window), window_(window)
     {
         window.installEventFilter(this);
+        placed_.push_back(window.geometry().topLeft());
     }
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
             window_.removeEventFilter(this);
-            ticks_.start(50, this);
+            ticks_.start(Tick, this);
         }
         return false;
     }
@@ -52,26 +58,41 @@ class FrameCentring : public QObject {
   protected:
     void timerEvent(QTimerEvent* /*event*/) override
     {
-        if (!window_.windowHandle()) {
+        const QWindow* handle = window_.windowHandle();
+        if (!handle || ++count_ == Ticks || movedByUser(handle)) {
             ticks_.stop();
             deleteLater();
             return;
         }
-        // The window's margins, not the widget's, which keeps those it saw first.
-        const QMargins frame = window_.windowHandle()->frameMargins();
-        const bool framed = !frame.isNull();
-        if (framed)
-            window_.move(CentredCorner(window_.size().grownBy(frame)));
-        if (framed || ++count_ == 60) {
-            ticks_.stop();
-            deleteLater();
+        frame_ = handle->frameMargins();
+        const QPoint place =
+            CentredCorner(window_.size().grownBy(frame_)) + QPoint(frame_.left(), frame_.top());
+        if (place != placed_.back()) {
+            placed_.push_back(place);
+            window_.setGeometry(QRect(place, window_.size()));
         }
     }
 
   private:
+    // How often and how long to watch: long enough for a window manager that frames a window
+    // seconds after it is mapped.
+    static constexpr int Tick = 50;
+    static constexpr int Ticks = 200;
+
+    // Whether the window stands where it was never put since its frame is known: before, the
+    // user has no title bar to move it by.
+    bool movedByUser(const QWindow* handle) const
+    {
+        return !frame_.isNull() &&
+               std::find(placed_.begin(), placed_.end(), handle->position()) == placed_.end();
+    }
+
     QWidget& window_;
     QBasicTimer ticks_;
     int count_ = 0;
+    // The frame's margins at the last tick, and every inside's position the window was put at.
+    QMargins frame_;
+    std::vector<QPoint> placed_;
 };
 
 // Qt 6.4 leaves a window moved onto a screen of another scale at its old size in device pixels,

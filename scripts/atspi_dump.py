@@ -219,6 +219,7 @@ def listen(app, args):
         "object:property-change:accessible-name",
         "object:active-descendant-changed",
         "object:selection-changed",
+        "object:text-changed",
     ]
     app_pid = safe(app.get_process_id)
     t0 = time.time()

@@ -9,7 +9,7 @@ set -euo pipefail
 PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
 if [ "${1:-test}" != run ]; then
   PACKAGES+=(
-    clang clang-tidy libclang-rt-14-dev qt6-qpa-plugins libqt6test6
+    clang clang-tidy libclang-rt-14-dev qt6-qpa-plugins libqt6test6 qt6-base-private-dev
     libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
     xvfb xauth xdotool xclip x11-utils imagemagick locales python3
     qt6ct openbox at-spi2-core python3-pyatspi dbus

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <gtest/gtest.h>
 
@@ -112,7 +115,8 @@ TEST_F(Accessibility, CoordinateListsAreListsOfItemsNamedByTheirTexts)
             QAccessibleInterface* item = face->child(row);
             ASSERT_NE(item, nullptr);
             EXPECT_EQ(item->role(), QAccessible::ListItem);
-            EXPECT_EQ(item->text(QAccessible::Name), window.List1(list).List(row));
+            EXPECT_EQ(item->text(QAccessible::Name),
+                      QStringLiteral("Връх %1: %2").arg(row + 1).arg(window.List1(list).List(row)));
             EXPECT_EQ(item->state().selected, row == 1) << list << " row " << row;
             EXPECT_EQ(item->state().focused, list == 0 && row == 1) << list << " row " << row;
             const QPoint middle = item->rect().center();
@@ -130,7 +134,35 @@ TEST_F(Accessibility, CoordinateListsAreListsOfItemsNamedByTheirTexts)
     EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr) << "the item's interface went";
     press(30, 40);
     ASSERT_EQ(xs->childCount(), 1);
-    EXPECT_EQ(xs->child(0)->text(QAccessible::Name), QStringLiteral("450"));
+    EXPECT_EQ(xs->child(0)->text(QAccessible::Name), QStringLiteral("Връх 1: 450"));
+}
+
+// A screen reader walks only the controls that show, and hears the report's new text, but not
+// its description again unchanged.
+TEST_F(Accessibility, TreeHoldsOnlyShownControlsAndTheReportTellsItsNewText)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(face->childCount(), 10);
+    for (int i = 0; i < face->childCount(); ++i) {
+        EXPECT_TRUE(static_cast<QWidget*>(face->child(i)->object())->isVisible()) << i;
+        EXPECT_EQ(face->indexOfChild(face->child(i)), i);
+    }
+    EXPECT_FALSE(face->child(-1) || face->child(10));
+    static QStringList told;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+        if (e->type() == QAccessible::DescriptionChanged && e->object()->inherits("QPlainTextEdit"))
+            told.append(QStringLiteral("the report's description"));
+        if (const auto* update = dynamic_cast<QAccessibleTextUpdateEvent*>(e))
+            told.append(QString::number(update->changePosition()) + update->textInserted());
+    });
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    for (const QPoint p : {QPoint(20, 20), QPoint(200, 20), QPoint(100, 150)})
+        press(p.x(), p.y());
+    QTest::mouseClick(&window.Command1(0), Qt::LeftButton);
+    window.Text1(0).showText();
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    EXPECT_EQ(told, QStringList{u'0' + window.Text1(0).toPlainText()});
 }
 
 TEST_F(Accessibility, TabAndShiftTabWalkTheTabOrderReadingEachName)

@@ -266,9 +266,8 @@ class Session:
                 os.makedirs(os.path.join(config, "qt6ct"))
                 with open(os.path.join(config, "qt6ct", "qt6ct.conf"), "w") as conf:
                     conf.write(QT6CT_CONFIG)
-                self.processes.start(["openbox", "--sm-disable"], env=env, stdout=self.server_log,
-                                     stderr=subprocess.STDOUT)
-                self._wait_for_window_manager()
+                if not options.get("late"):
+                    self._start_openbox()
                 for monitor in options.get("monitors", ()):
                     subprocess.run(["xrandr", "--setmonitor"] + monitor.split(), env=env, check=True,
                                    stdout=subprocess.DEVNULL)
@@ -278,6 +277,8 @@ class Session:
             self.program = self.processes.start(command, env=env, stdout=self.log,
                                                 stderr=subprocess.STDOUT)
             self.window = self._find_window()
+            if options.get("late"):  # a frame that comes after the window shows, as KWin's may
+                self._start_openbox()
             weston = options.get("weston")
             self.origin = self._settled_origin() if desktop and not weston else self._window_origin()
         except BaseException:
@@ -297,6 +298,11 @@ class Session:
                 return self.env
             time.sleep(0.1)
         raise Failure("weston started no X server")
+
+    def _start_openbox(self):
+        self.processes.start(["openbox", "--sm-disable"], env=self.env, stdout=self.server_log,
+                             stderr=subprocess.STDOUT)
+        self._wait_for_window_manager()
 
     def _wait_for_window_manager(self):
         limit = time.monotonic() + 10
@@ -935,6 +941,7 @@ SESSIONS = [
         (14, "two monitors: centred on the primary one, right of the other", scenario_placed),
         (15, "moved onto a monitor of scale 2: whole, at twice the pixels", scenario_rescaled),
     ]),
+    ("C.UTF-8", dict(late=True), [(18, "a window manager that frames it late: centred", scenario_placed)]),
     ("C.UTF-8", dict(screen=(800, 600), qt=dict(QT_SCALE_FACTOR="1.5")), [
         (16, "800 x 600 at scale 1.5: the frame's top edge and close box on the screen", scenario_placed),
     ]),

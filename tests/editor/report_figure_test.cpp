@@ -116,6 +116,8 @@ TEST_F(ReportFigure, TriangleLinesTintTheirTriangleAddingOrTakingAway)
                        Inside({200, 8}, {65, 53}, {20, 188}, -1.5), TakesAway));
     EXPECT_TRUE(picture().accessibleDescription().startsWith(
         u"Триъгълник 1, 2, 3: изважда се. Върхове: 4."));
+    EXPECT_TRUE(window.Text1(0).accessibleDescription().startsWith(u"Триъгълник 1, 2, 3:"))
+        << "the report, which has the focus, tells it too";
     clickLine(2); // the second triangle's Heron line
     EXPECT_TRUE(tinted(Inside({200, 8}, {20, 188}, {20, 8}),
                        Inside({200, 8}, {20, 188}, {20, 8}, -1.5), Adds));
@@ -146,9 +148,6 @@ TEST_F(ReportFigure, TintGoesOnFocusOutAndWhenTheReportChanges)
     xs().setFocus();
     EXPECT_EQ(shown(), plain);
     EXPECT_TRUE(picture().TintNumbers().empty());
-    clickLine(3);
-    QTest::keyClick(&window.Text1(0), Qt::Key_A, Qt::ControlModifier); // the caret to the end
-    EXPECT_EQ(shown(), plain);
     clickLine(3);
     ASSERT_NE(shown(), plain);
     emit window.Command1(1).Click(); // the same report again, written anew
@@ -222,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LitLine{"Trapezoid", 0, 3, {4, 5}, Adds},
                       LitLine{"ClosingTrapezoid", 0, 12, {13, 1}, TakesAway},
                       LitLine{"TriangleOfTwoDigitNumbers", 1, 17, {1, 10, 11}, Adds},
-                      LitLine{"Total", 1, 22, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, Adds}),
+                      LitLine{"Total", 1, 22, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, Adds},
+                      LitLine{"AfterTotal", 1, 23, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, Adds}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -138,7 +138,12 @@ TEST_F(TextBoxTest, MenuKeepsTheCaretLineAndCopiesOnlyASelection)
             box().selectAll();
         caret.clear();
         QContextMenuEvent open(QContextMenuEvent::Keyboard, {}, box().mapToGlobal(QPoint()));
-        QApplication::sendEvent(&box(), &open);
+#ifndef Q_OS_WIN // where Windows itself turns Shift+F10 into the menu's event
+        if (selected)
+            QTest::keyClick(&box(), Qt::Key_F10, Qt::ShiftModifier); // a laptop's Menu key
+        else
+#endif
+            QApplication::sendEvent(&box(), &open);
         const std::unique_ptr<QMenu> menu(box().findChild<QMenu*>());
         ASSERT_TRUE(menu);
         EXPECT_TRUE(caret.isEmpty()) << "the menu took the focus, and the line stays";
