@@ -31,6 +31,7 @@ QPoint CentredCorner(QSize size)
     return Inside(screen, screen.topLeft() + QPoint(room.width() / 2, room.height() / 2), size);
 }
 
+#ifndef Q_OS_WIN
 // After the window's first show, centres it by its frame for as long as the window manager may
 // still be framing it: the frame comes some time after the window is mapped, its size perhaps
 // later still, and both are told only in properties that raise no event. The window is placed by
@@ -95,6 +96,8 @@ class FrameCentring : public QObject {
     std::vector<QPoint> placed_;
 };
 
+#endif
+
 // Qt 6.4 leaves a window moved onto a screen of another scale at its old size in device pixels,
 // which is another logical size there: a fixed-size window shows only part of its layout. Once
 // Qt has taken the new screen's scale, this gives the window its fixed size again (resizing also
@@ -131,8 +134,17 @@ class SizeKeeper : public QObject {
 
 void CentreOnScreen(QWidget& window)
 {
+#ifdef Q_OS_WIN
+    // Windows frames a window as it makes it, so the frame's size is known before it shows.
+    window.winId();
+    const QMargins frame = window.windowHandle()->frameMargins();
+    window.setGeometry(QRect(CentredCorner(window.size().grownBy(frame)) +
+                                 QPoint(frame.left(), frame.top()),
+                             window.size()));
+#else
     window.setGeometry(QRect(CentredCorner(window.size()), window.size()));
     new FrameCentring(window);
+#endif
 }
 
 void KeepSizeOnEveryScreen(QWidget& window)

@@ -6,8 +6,9 @@ namespace platform {
 
 // Centres the top-level `window` on the primary screen, frame and all: by its inside at once, and
 // again by its frame whenever the window manager frames it or tells the frame's size anew, however
-// late, until the user moves it. A window larger than the screen's usable area keeps its frame's
-// top left corner on it.
+// late, until the user moves it; on Windows, where the frame is known before the window shows, by
+// its frame at once. A window larger than the screen's usable area keeps its frame's top left
+// corner on it.
 void CentreOnScreen(QWidget& window);
 
 // Keeps the fixed-size top-level `window` at its logical size on every screen it is moved to,

@@ -53,7 +53,12 @@ def work(s, point):
         expected, _ = report(e2e.twips(e2e.PENTAGON), point)
         reports.append(s.copy_report(e2e.plain(expected)))
         e2e.compare_text(reports[-1], expected, "the report")
-    return reports, s.settle().region(*e2e.SURFACE_INSIDE, *e2e.SURFACE_SIZE)
+    # Copying left the caret on the total, which lights the polygon with numbers that each
+    # system's font engine draws its own way: the focus leaves the report, and the light with it.
+    s.key("Tab")
+    inside = tuple(sum(v[k] for v in e2e.PENTAGON[:3]) // 3 for k in (0, 1))
+    shot = s.wait_for(lambda shot: shot.surface(*inside) == e2e.WHITE, "the total stayed lit")
+    return reports, shot.region(*e2e.SURFACE_INSIDE, *e2e.SURFACE_SIZE)
 
 
 def differences(linux, windows):
@@ -62,6 +67,9 @@ def differences(linux, windows):
         if got != want:
             yield "the %s report differs from the Linux build's:\n%r\n%r" % (name, want, got)
     if surface != linux_surface:
+        for build, pixels in (("Linux", linux_surface), ("Windows", surface)):
+            with open("wine-e2e-surface-%s.ppm" % build, "wb") as picture:
+                picture.write(b"P6 %d %d 255\n" % e2e.SURFACE_SIZE + pixels)
         pixels = [i // 3 for i in range(0, len(surface), 3) if surface[i:i + 3] != linux_surface[i:i + 3]]
         width = e2e.SURFACE_SIZE[0]
         yield "%d surface pixels differ from the Linux build's, the first at %s" % (
