@@ -47,8 +47,8 @@ for mode in AllUsers CurrentUser; do
   if [ $mode = AllUsers ]; then where=("${machine[@]}"); else where=("${user[@]}"); fi
   run "$setup" /$mode /S
   expect present "installer /$mode /S" "${where[@]}"
-  run "${where[0]}/uninstall.exe" /$mode /S
-  expect absent "uninstaller /$mode /S" "${where[@]}"
+  run "${where[0]}/uninstall.exe" /S
+  expect absent "uninstaller /S" "${where[@]}"
 done
 
 # Wine's msiexec puts a per-machine package's shortcut in the user's Start menu, where Windows
