@@ -14,9 +14,10 @@ using platform::RGB;
 namespace {
 
 // Light hues, multiplied with the drawing: blue where a figure adds to the method's total,
-// orange, hatched so as to tell it apart in grey too, where it takes away.
-constexpr platform::Shade Adds{RGB(165, 205, 255)};
-constexpr platform::Shade TakesAway{RGB(255, 195, 130), true};
+// orange, hatched, where it takes away. Printed in grey the two stay 37 levels apart, and black
+// ink keeps a contrast of more than 7 : 1 on each, and on each laid over itself.
+constexpr platform::Shade Adds{RGB(140, 200, 255)};
+constexpr platform::Shade TakesAway{RGB(255, 220, 170), true};
 
 // Which figure is lit, and whether it adds or takes away, as a screen reader says it.
 // `windings` and `adding` are Winding flags: those the tint shows, and the one that adds.

@@ -161,7 +161,6 @@ QImage TintLayers::numberLayer(const std::vector<QPoint>& corners, const std::ve
                                QSize size, qreal ratio, QFont font,
                                std::vector<std::pair<int, QRect>>& placed)
 {
-    font.setPixelSize(12);
     font.setBold(true);
     const QFontMetrics metrics(font);
     const QRect ink = metrics.tightBoundingRect(QStringLiteral("0123456789"));

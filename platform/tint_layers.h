@@ -32,7 +32,7 @@ class TintLayers {
                        QRect& changed, int& windings);
 
     // numbers[j] beside corners[j] (pixels), on a transparent `size` image at `ratio` device
-    // pixels to the pixel: small, dark and bold, with a white halo a pixel wide. Each stands to
+    // pixels to the pixel: in `font` at its size, dark and bold, with a white halo a pixel wide. Each stands to
     // the upper right of its corner, flipped to the left or below where it would leave the image,
     // and is left out where it would overlap one placed before it. `placed` is set to the numbers
     // written and their boxes, halo included.

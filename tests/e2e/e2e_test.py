@@ -706,8 +706,8 @@ def scenario_triangles(s):
     check(shot.surface(*BLANK_SPOT) == WHITE, "the ignored press shows a dot")
 
 
-ADDS = (165, 205, 255)  # the tints of a figure whose area adds to the total
-TAKES_AWAY = (255, 195, 130)  # and of one that takes away from it
+ADDS = (140, 200, 255)  # the tints of a figure whose area adds to the total
+TAKES_AWAY = (255, 220, 170)  # and of one that takes away from it
 
 
 def scenario_report_figure(s):

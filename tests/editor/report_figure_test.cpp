@@ -14,8 +14,8 @@ namespace {
 
 using namespace editor_testing;
 
-constexpr QRgb Adds = 0xffa5cdff;
-constexpr QRgb TakesAway = 0xffffc382;
+constexpr QRgb Adds = 0xff8cc8ff;
+constexpr QRgb TakesAway = 0xffffdcaa;
 
 class ReportFigure : public EditorTest {
   protected:
@@ -171,6 +171,20 @@ TEST_F(ReportFigure, BowTieTotalLightsEachLobeByTheWayItWinds)
     EXPECT_TRUE(now.pixel(275, 145) == TakesAway || now.pixel(276, 145) == TakesAway);
     EXPECT_EQ(now.pixel(150, 40), White);
     EXPECT_EQ(now.pixel(400, 100), White);
+    // Told apart when printed in grey, and black ink readable on each by WCAG's contrast.
+    const QRgb adds = now.pixel(60, 100);
+    const QRgb takesAway = std::max(now.pixel(275, 145), now.pixel(276, 145),
+                                    [](QRgb a, QRgb b) { return qGray(a) < qGray(b); });
+    auto grey = [](QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); };
+    auto inkContrast = [](QRgb c) {
+        auto linear = [](int v) {
+            return v <= 10 ? v / 255.0 / 12.92 : std::pow((v / 255.0 + 0.055) / 1.055, 2.4);
+        };
+        return (0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) +
+                0.0722 * linear(qBlue(c)) + 0.05) / 0.05;
+    };
+    EXPECT_GE(std::abs(grey(adds) - grey(takesAway)), 30);
+    EXPECT_GE(std::min(inkContrast(adds), inkContrast(takesAway)), 7);
     EXPECT_TRUE(picture().accessibleDescription().startsWith(
         u"Многоъгълник с 4 върха: части се прибавят, части се изваждат."));
 }
@@ -202,8 +216,12 @@ TEST_P(LitLineNumbers, StandBesideTheirDotsButWhereTheyWouldOverlap)
     report.setTextCursor(QTextCursor(report.document()->findBlockByNumber(GetParam().line)));
     const QImage shown = picture().grab(picture().contentsRect()).toImage();
     std::vector<int> numbers;
+    // As tall as the report's digits, to be read from the back of a class.
+    const int digits =
+        QFontMetrics(report.font()).tightBoundingRect(QStringLiteral("0123456789")).height();
     for (const auto& [number, box] : picture().TintNumbers()) {
         numbers.push_back(number);
+        EXPECT_GE(box.height() - 2, digits) << number; // the box holds a pixel of halo round the ink
         EXPECT_TRUE(box.adjusted(-4, -4, 4, 4).contains(dots[number - 1])) << number;
         int ink = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
