@@ -2,8 +2,9 @@
 """End-to-end test of the Windows build: the unzipped volunde.exe under Wine, framed by a window
 manager on a private X server and worked by real clicks, against the Linux build given the same
 clicks. The Windows window is centred at its size, held there, offers the close box alone and
-shows its icon; both reports, copied through the clipboard, and the drawing surface's pixels are
-the Linux build's, in the C and the Bulgarian locale.
+shows its icon; both reports, copied through the clipboard, equal the text worked out here, as the
+Linux build's do, and the drawing surface's pixels are the Linux build's, in the C and the
+Bulgarian locale.
 
 Usage: windows_e2e.py LINUX_VOLUNDE WINDOWS_VOLUNDE_EXE
 """
@@ -17,14 +18,6 @@ import e2e_test as e2e
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 WINE = os.path.join(ROOT, "scripts", "windows-wine")
-
-
-def start(command, locale, workdir, wine):
-    if wine:
-        # A Wine of its own for each X server; Qt left to choose its platform, as on Windows.
-        subprocess.run(["wineserver", "-k"], stderr=subprocess.DEVNULL)
-        return e2e.Session(command, locale, workdir, {"qt": {"QT_QPA_PLATFORM": ""}})
-    return e2e.Session(command, locale, workdir, True)
 
 
 def check_window(s):
@@ -44,36 +37,30 @@ def check_window(s):
 
 
 def work(s, point):
-    """Places the pentagon and runs both methods, each report checked as copied; returns the
-    reports and the surface."""
+    """Places the pentagon and runs both methods, each report copied and compared with its text
+    worked out here; returns the surface."""
     e2e.scenario_vertices(s)
-    reports = []
     for button, report in ((e2e.TRAPEZOIDS, e2e.trapezoid_report), (e2e.TRIANGLES, e2e.triangle_report)):
         s.press_button(button)
         expected, _ = report(e2e.twips(e2e.PENTAGON), point)
-        reports.append(s.copy_report(e2e.plain(expected)))
-        e2e.compare_text(reports[-1], expected, "the report")
+        e2e.compare_text(s.copy_report(e2e.plain(expected)), expected, "the report")
     # Copying left the caret on the total, which lights the polygon with numbers that each
     # system's font engine draws its own way: the focus leaves the report, and the light with it.
     s.key("Tab")
     inside = tuple(sum(v[k] for v in e2e.PENTAGON[:3]) // 3 for k in (0, 1))
     shot = s.wait_for(lambda shot: shot.surface(*inside) == e2e.WHITE, "the total stayed lit")
-    return reports, shot.region(*e2e.SURFACE_INSIDE, *e2e.SURFACE_SIZE)
+    return shot.region(*e2e.SURFACE_INSIDE, *e2e.SURFACE_SIZE)
 
 
-def differences(linux, windows):
-    (linux_reports, linux_surface), (reports, surface) = linux, windows
-    for name, want, got in zip(("trapezoid", "triangle"), linux_reports, reports):
-        if got != want:
-            yield "the %s report differs from the Linux build's:\n%r\n%r" % (name, want, got)
-    if surface != linux_surface:
-        for build, pixels in (("Linux", linux_surface), ("Windows", surface)):
-            with open("wine-e2e-surface-%s.ppm" % build, "wb") as picture:
-                picture.write(b"P6 %d %d 255\n" % e2e.SURFACE_SIZE + pixels)
-        pixels = [i // 3 for i in range(0, len(surface), 3) if surface[i:i + 3] != linux_surface[i:i + 3]]
-        width = e2e.SURFACE_SIZE[0]
-        yield "%d surface pixels differ from the Linux build's, the first at %s" % (
-            len(pixels), (pixels[0] % width, pixels[0] // width) if pixels else "its size")
+def difference(linux_surface, surface):
+    """What differs between the two builds' surfaces (their reports each equal the same text)."""
+    if surface == linux_surface:
+        return None
+    for build, pixels in (("Linux", linux_surface), ("Windows", surface)):
+        with open("wine-e2e-surface-%s.ppm" % build, "wb") as picture:
+            picture.write(b"P6 %d %d 255\n" % e2e.SURFACE_SIZE + pixels)
+    pixels = [i // 3 for i in range(0, len(surface), 3) if surface[i:i + 3] != linux_surface[i:i + 3]]
+    return "%d surface pixels differ from the Linux build's (wine-e2e-surface-*.ppm)" % len(pixels)
 
 
 def main():
@@ -86,7 +73,11 @@ def main():
             with tempfile.TemporaryDirectory(prefix="volunde-wine-e2e-") as workdir:
                 s = None
                 try:
-                    s = start(command, locale, workdir, build == "Windows")
+                    if build == "Windows":
+                        # A Wine of its own for each X server; Qt left to choose its platform.
+                        subprocess.run(["wineserver", "-k"], stderr=subprocess.DEVNULL)
+                    s = e2e.Session(command, locale, workdir,
+                                    {"qt": {"QT_QPA_PLATFORM": ""}} if build == "Windows" else True)
                     if build == "Windows":
                         check_window(s)
                     results[build] = work(s, point)
@@ -99,9 +90,9 @@ def main():
                     if s:
                         s.close()
         if len(results) == 2:
-            found = list(differences(results["Linux"], results["Windows"]))
-            failures += len(found)
-            print("\n".join("FAIL %s: %s" % (locale, d) for d in found) or "PASS %s" % locale)
+            found = difference(results["Linux"], results["Windows"])
+            failures += bool(found)
+            print("FAIL %s: %s" % (locale, found) if found else "PASS %s" % locale)
     print("FAILED: %d" % failures if failures else "PASSED")
     return 1 if failures else 0
 
