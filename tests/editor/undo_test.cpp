@@ -127,6 +127,19 @@ TEST_F(Undo, RedoIsDroppedByANewChangeAndTheHighlightGoesWithItsChange)
     EXPECT_EQ(picture().image(), redAlone);
 }
 
+// A run that changes nothing is no change, also after the highlighted vertex was taken back.
+TEST_F(Undo, ARunThatChangesNothingIsNoChangeAfterTheHighlightedVertexIsTakenBack)
+{
+    command(2);
+    press(40, 30);
+    clickEntry(0, 0);
+    picture().setFocus();
+    QTest::keyClick(&picture(), Qt::Key_Backspace);
+    command(0);
+    keys(Qt::Key_Z);
+    EXPECT_EQ(vertices(), std::vector<QString>{"600;450"});
+}
+
 // Reports of two lines a triangle, over a thousand vertices and at the lists' capacity.
 TEST(History, KeepsAHundredChangesOfAThousandVerticesAndNeverMoreThanItsBound)
 {
