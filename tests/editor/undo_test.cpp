@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With nothing to undo or redo nothing changes; a new change drops what could have been redone;
 // a highlight made after an undo goes with the next undo, and one brought back by an undo stays
-// red when the dot over it is taken back.
+// red when the dot over it is taken back. Changes undone in a row are made again in a row.
 TEST_F(Undo, RedoIsDroppedByANewChangeAndTheHighlightGoesWithItsChange)
 {
     const State empty = state();
@@ -110,6 +110,10 @@ TEST_F(Undo, RedoIsDroppedByANewChangeAndTheHighlightGoesWithItsChange)
     const State one = state();
     press(12, 12);
     press(300, 150);
+    const State three = state();
+    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Z, Qt::Key_Y, Qt::Key_Y})
+        keys(key);
+    EXPECT_EQ(state(), three) << "two changes made again in a row";
     keys(Qt::Key_Z);
     clickEntry(0, 0);
     keys(Qt::Key_Z);
