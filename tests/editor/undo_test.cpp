@@ -161,6 +161,9 @@ TEST(History, KeepsAHundredChangesOfAThousandVerticesAndNeverMoreThanItsBound)
     EXPECT_LE(history.Bytes(), History::MaxBytes);
     EXPECT_GE(history.Bytes(), History::MaxBytes - 11 * 1024 * 1024);
     EXPECT_EQ(history.Undoable(), History::MaxBytes / (2 * 65534 * 80)) << "two bytes a character";
+    for (int k = 0; k < 1000; ++k)
+        history.Add(std::make_unique<History::Step>(), false);
+    EXPECT_EQ(history.Undoable(), 1000) << "the last thousand changes";
 }
 
 } // namespace
