@@ -157,12 +157,14 @@ TEST_F(ReportFigure, TintGoesOnFocusOutWhenTheReportChangesAndAtAnUndo)
     EXPECT_EQ(picture().image(), drawing);
     // A run that only takes the highlight away, undone while a line is lit.
     clickEntry(0, 1);
+    const QImage highlighted = shown();
     emit window.Command1(1).Click();
     QCoreApplication::processEvents();
     clickLine(3);
-    ASSERT_FALSE(picture().TintNumbers().empty());
+    ASSERT_NE(shown(), highlighted);
     window.Undo();
-    EXPECT_TRUE(picture().TintNumbers().empty() && window.Text1(0).extraSelections().isEmpty());
+    EXPECT_EQ(shown(), highlighted);
+    EXPECT_TRUE(window.Text1(0).extraSelections().isEmpty());
 }
 
 TEST_F(ReportFigure, BowTieTotalLightsEachLobeByTheWayItWinds)

@@ -144,23 +144,23 @@ TEST_F(Undo, ARunThatChangesNothingIsNoChangeAfterTheHighlightedVertexIsTakenBac
     EXPECT_EQ(vertices(), std::vector<QString>{"600;450"});
 }
 
-// Reports of two lines a triangle, over a thousand vertices and at the lists' capacity.
+// Reports of two lines a triangle, over a thousand vertices and near the lists' capacity.
 TEST(History, KeepsAHundredChangesOfAThousandVerticesAndNeverMoreThanItsBound)
 {
     History history;
     const QStringList thousand(1000, QStringLiteral("4567"));
     for (int k = 0; k < 140; ++k) {
         auto step = std::make_unique<History::Step>();
-        step->before.report = QString((k < 100 ? 2000 : 65534) * 80, u'7');
+        step->before.report = QString((k < 100 ? 2000 : 58500) * 80, u'7');
         step->before.vertices = {thousand, thousand};
         history.Add(std::move(step), false);
         if (k == 99) {
             EXPECT_EQ(history.Undoable(), 100);
         }
     }
-    EXPECT_LE(history.Bytes(), History::MaxBytes);
+    EXPECT_LE(history.Bytes(), std::int64_t(64) << 20);
     EXPECT_GE(history.Bytes(), History::MaxBytes - 11 * 1024 * 1024);
-    EXPECT_EQ(history.Undoable(), History::MaxBytes / (2 * 65534 * 80)) << "two bytes a character";
+    EXPECT_EQ(history.Undoable(), 7) << "two bytes a character, in 64 MB";
     for (int k = 0; k < 1000; ++k)
         history.Add(std::make_unique<History::Step>(), false);
     EXPECT_EQ(history.Undoable(), 1000) << "the last thousand changes";

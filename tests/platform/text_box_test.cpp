@@ -98,6 +98,7 @@ TEST_F(TextBoxTest, LockedButScrolledToTheTopWithAScrollBar)
     EXPECT_EQ(box().toPlainText(),
               QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_TRUE(box().textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    EXPECT_FALSE(box().testAttribute(Qt::WA_InputMethodEnabled)) << "nor opens an input method";
 }
 
 TEST_F(TextBoxTest, LongLinesWrapAtTheWidth)

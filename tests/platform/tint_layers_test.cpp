@@ -54,9 +54,11 @@ TEST_P(TintLayers, ShadeEachWindingAndGiveEveryNumberItsHaloAndBox)
     int windings = -1, expected = 0;
     const QImage colours = layers.colourLayer(corners, surface, Shades, changed, windings);
     for (const auto& [at, way, deep] : t.probes) {
-        const QRgb is = colours.pixel(at), hue = way < 0 ? 0xffffffff : Shades[way].hue;
-        EXPECT_EQ(is == hue, !deep) << at.x() << "," << at.y();
-        EXPECT_TRUE(qRed(is) <= qRed(hue) && qGreen(is) <= qGreen(hue) && qBlue(is) <= qBlue(hue));
+        const QRgb hue = way < 0 ? 0xffffffff : Shades[way].hue;
+        // Wound round twice, the hue laid over itself.
+        const QRgb twice = qRgb(qRed(hue) * qRed(hue) / 255, qGreen(hue) * qGreen(hue) / 255,
+                                qBlue(hue) * qBlue(hue) / 255);
+        EXPECT_EQ(colours.pixel(at), deep ? twice : hue) << at.x() << "," << at.y();
         expected |= way < 0 ? 0 : 1 << way;
     }
     EXPECT_EQ(windings, expected);
