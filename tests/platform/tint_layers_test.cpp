@@ -25,8 +25,8 @@ struct Tint {
     const char* name;
     std::vector<Spot> corners;
     std::vector<int> numbers; // negative for one that must give way
-    std::vector<Probe> probes = {};
     Spot surface = {160, 100};
+    std::vector<Probe> probes = {};
 };
 
 class TintLayers : public ::testing::TestWithParam<Tint> {};
@@ -62,7 +62,6 @@ TEST_P(TintLayers, ShadeEachWindingAndGiveEveryNumberItsHaloAndBox)
         expected |= way < 0 ? 0 : 1 << way;
     }
     EXPECT_EQ(windings, expected);
-
     const QImage layer = layers.numberLayer(corners, numbers, surface, 1, QFont(), placed)
                              .convertToFormat(QImage::Format_ARGB32);
     QRegion boxes;
@@ -85,15 +84,14 @@ TEST_P(TintLayers, ShadeEachWindingAndGiveEveryNumberItsHaloAndBox)
         }
 }
 
-// The pentagram winds twice round its middle. Above and below, the second and third numbers
-// overlap the first by a row, and the fourth lies just above it; sideways, the second and fourth
-// overlap it by a column, and the third and fifth lie just beside it. In the corners each box
-// touches two edges.
+// The pentagram winds twice round its middle. The numbers that give way overlap the first by a
+// row or a column; the others lie just beside it, or in the corners touch two edges each.
 INSTANTIATE_TEST_SUITE_P(
     Cases, TintLayers,
     ::testing::Values(Tint{"Pentagram",
                            {{80, 5}, {106, 86}, {37, 36}, {123, 36}, {54, 86}},
                            {1, 2, 3, 4, 5},
+                           {160, 100},
                            {{{80, 50}, 0, true}, {{80, 20}, 0, false}, {{10, 90}, -1, false}}},
                       Tint{"OneToFiveDigits",
                            {{2, 2, 0, 1}, {2, 4, 0, 2}, {2, 6, 0, 3}, {2, 8, 0, 4}, {2, 10, 0, 5}},
@@ -107,7 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Tint{"Corners",
                            {{1, 2, 1, 1}, {2, 2, 1, 1}, {1, 1, 1, 1}, {2, 1, 1, 1}},
                            {1, 2, 3, 4},
-                           {},
                            {4, 4, 2, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
