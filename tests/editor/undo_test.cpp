@@ -137,7 +137,6 @@ TEST_F(Undo, ARunThatChangesNothingIsNoChangeAfterTheHighlightedVertexIsTakenBac
     command(2);
     press(40, 30);
     clickEntry(0, 0);
-    picture().setFocus();
     QTest::keyClick(&picture(), Qt::Key_Backspace);
     command(0);
     keys(Qt::Key_Z);

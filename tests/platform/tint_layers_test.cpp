@@ -18,15 +18,13 @@ constexpr platform::Shade Shades[2] = {{0xffa5cdff}, {0xffffc382}};
 // x and y pixels, and w boxes of a one-digit number across and h down.
 using Spot = std::array<int, 4>;
 
-// A pixel, the way the outline winds round it (0 clockwise, 1 the other, -1 none), and if twice.
-using Probe = std::tuple<QPoint, int, bool>;
-
 struct Tint {
     const char* name;
     std::vector<Spot> corners;
     std::vector<int> numbers; // negative for one that must give way
     Spot surface = {160, 100};
-    std::vector<Probe> probes = {};
+    // A pixel, the way round it (0 clockwise, 1 the other, -1 none), and whether twice.
+    std::vector<std::tuple<QPoint, int, bool>> probes = {};
 };
 
 class TintLayers : public ::testing::TestWithParam<Tint> {};
