@@ -71,7 +71,7 @@ void Volunde::TakeBackVertex()
     const int last = PointCount - 1;
     const double X = Val(List1(0).List(last));
     const double Y = Val(List1(1).List(last));
-    const bool highlighted = SelectedIndex > -1 && SelectedIndex != last && HighlightShown();
+    const bool highlighted = SelectedIndex != last && HighlightShown();
     Picture1.setDrawWidth(5);
     Picture1.PSet(CSng(X), CSng(Y), RGB(255, 255, 255));
     // Dots five pixels across may overlap where their pixels lie within four of each other.

@@ -129,8 +129,9 @@ void Volunde::PlotVertex(int index, QRgb colour)
 }
 
 // Whether the highlighted vertex shows red: an area command erases the surface and draws every
-// vertex in the foreground colour, keeping SelectedIndex.
+// vertex in the foreground colour, keeping SelectedIndex, and a vertex taken back takes its
+// highlight with it.
 bool Volunde::HighlightShown() const
 {
-    return highlightDrawn_ == Picture1.Erasures();
+    return SelectedIndex > -1 && highlightDrawn_ == Picture1.Erasures();
 }

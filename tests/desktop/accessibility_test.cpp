@@ -39,6 +39,7 @@ class Accessibility : public ::testing::Test {
   protected:
     Accessibility()
     {
+        EXPECT_TRUE(window.Picture1.accessibleDescription().startsWith(u"Върхове: 0."));
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -125,6 +126,7 @@ TEST_F(Accessibility, CoordinateListsAreListsOfItemsNamedByTheirTexts)
             EXPECT_EQ(face->indexOfChild(item), row);
         }
         EXPECT_EQ(face->child(2), nullptr);
+        EXPECT_EQ(face->indexOfChild(face), -1) << "the list is no item of its own";
     }
     // After "Чисти" the lists have no items to offer, and then a new item its own name.
     QAccessibleInterface* xs = QAccessible::queryAccessibleInterface(&window.List1(0));

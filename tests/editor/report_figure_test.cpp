@@ -141,19 +141,30 @@ TEST_F(ReportFigure, TrapezoidLineTintsDownToTheTopEdge)
         << "the first line takes its figure's hue";
 }
 
-TEST_F(ReportFigure, TintGoesOnFocusOutAndWhenTheReportChanges)
+TEST_F(ReportFigure, TintGoesOnFocusOutWhenTheReportChangesAndAtAnUndo)
 {
     clickLine(3);
     ASSERT_NE(shown(), plain);
     xs().setFocus();
     EXPECT_EQ(shown(), plain);
     EXPECT_TRUE(picture().TintNumbers().empty());
+    EXPECT_TRUE(window.Text1(0).extraSelections().isEmpty()) << "the line's hue goes too";
     clickLine(3);
     ASSERT_NE(shown(), plain);
     emit window.Command1(1).Click(); // the same report again, written anew
     EXPECT_TRUE(window.Text1(0).hasFocus());
     EXPECT_EQ(shown(), plain);
     EXPECT_EQ(picture().image(), drawing);
+    // A run that only takes the highlight away, undone while a line is lit.
+    clickEntry(0, 1);
+    const QImage highlighted = shown();
+    emit window.Command1(1).Click();
+    QCoreApplication::processEvents();
+    clickLine(3);
+    ASSERT_NE(shown(), highlighted);
+    window.Undo();
+    EXPECT_EQ(shown(), highlighted);
+    EXPECT_TRUE(window.Text1(0).extraSelections().isEmpty());
 }
 
 TEST_F(ReportFigure, BowTieTotalLightsEachLobeByTheWayItWinds)

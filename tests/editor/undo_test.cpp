@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With nothing to undo or redo nothing changes; a new change drops what could have been redone;
 // a highlight made after an undo goes with the next undo, and one brought back by an undo stays
-// red when the dot over it is taken back.
+// red when the dot over it is taken back. Changes undone in a row are made again in a row.
 TEST_F(Undo, RedoIsDroppedByANewChangeAndTheHighlightGoesWithItsChange)
 {
     const State empty = state();
@@ -110,6 +110,10 @@ TEST_F(Undo, RedoIsDroppedByANewChangeAndTheHighlightGoesWithItsChange)
     const State one = state();
     press(12, 12);
     press(300, 150);
+    const State three = state();
+    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Z, Qt::Key_Y, Qt::Key_Y})
+        keys(key);
+    EXPECT_EQ(state(), three) << "two changes made again in a row";
     keys(Qt::Key_Z);
     clickEntry(0, 0);
     keys(Qt::Key_Z);
@@ -127,23 +131,38 @@ TEST_F(Undo, RedoIsDroppedByANewChangeAndTheHighlightGoesWithItsChange)
     EXPECT_EQ(picture().image(), redAlone);
 }
 
-// Reports of two lines a triangle, over a thousand vertices and at the lists' capacity.
+// A run that changes nothing is no change, also after the highlighted vertex was taken back.
+TEST_F(Undo, ARunThatChangesNothingIsNoChangeAfterTheHighlightedVertexIsTakenBack)
+{
+    command(2);
+    press(40, 30);
+    clickEntry(0, 0);
+    QTest::keyClick(&picture(), Qt::Key_Backspace);
+    command(0);
+    keys(Qt::Key_Z);
+    EXPECT_EQ(vertices(), std::vector<QString>{"600;450"});
+}
+
+// Reports of two lines a triangle, over a thousand vertices and near the lists' capacity.
 TEST(History, KeepsAHundredChangesOfAThousandVerticesAndNeverMoreThanItsBound)
 {
     History history;
     const QStringList thousand(1000, QStringLiteral("4567"));
     for (int k = 0; k < 140; ++k) {
         auto step = std::make_unique<History::Step>();
-        step->before.report = QString((k < 100 ? 2000 : 65534) * 80, u'7');
+        step->before.report = QString((k < 100 ? 2000 : 58500) * 80, u'7');
         step->before.vertices = {thousand, thousand};
         history.Add(std::move(step), false);
         if (k == 99) {
             EXPECT_EQ(history.Undoable(), 100);
         }
     }
-    EXPECT_LE(history.Bytes(), History::MaxBytes);
+    EXPECT_LE(history.Bytes(), std::int64_t(64) << 20);
     EXPECT_GE(history.Bytes(), History::MaxBytes - 11 * 1024 * 1024);
-    EXPECT_EQ(history.Undoable(), History::MaxBytes / (2 * 65534 * 80)) << "two bytes a character";
+    EXPECT_EQ(history.Undoable(), 7) << "two bytes a character, in 64 MB";
+    for (int k = 0; k < 1000; ++k)
+        history.Add(std::make_unique<History::Step>(), false);
+    EXPECT_EQ(history.Undoable(), 1000) << "the last thousand changes";
 }
 
 } // namespace

@@ -103,6 +103,8 @@ TEST_F(WindowTest, ColoursOfTheWindowLabelsButtonsAndSurface)
     EXPECT_EQ(colour(window.Command1(1), QPalette::Button), qRgb(0, 192, 0));
     EXPECT_EQ(colour(window.Command1(2), QPalette::Button), qRgb(255, 0, 0));
     EXPECT_EQ(colour(window.List1(0), QPalette::Button), qRgb(212, 208, 200)) << "scroll bars";
+    EXPECT_EQ(window.palette().color(QPalette::Disabled, QPalette::Text).rgb(),
+              qRgb(128, 128, 128));
 
     // What is painted: the window's background, a label's corner, and each button's face near
     // its left end, where no caption stands. The style shades a face, so its hue is compared.
@@ -215,6 +217,7 @@ TEST_F(WindowTest, StateAfterFormLoad)
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(window.List1(i).ListCount(), 0) << i;
         EXPECT_EQ(window.List1(i).ListIndex(), -1) << i;
+        EXPECT_TRUE(window.List1(i).verticalScrollBar()->isVisible()) << "also when empty";
     }
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(window.List2(i).ListCount(), 0) << i;

@@ -114,6 +114,7 @@ TEST(Val, MagnitudesBeyondADoubleOverflow)
     EXPECT_EQ(ErrorOf([] { Val(QString(400, u'9')); }), Overflow);
     // Many leading fraction zeros bring a large exponent back into range.
     EXPECT_EQ(ErrorOf([] { Val(u"0.0000000001E310"); }), 0);
+    EXPECT_EQ(ErrorOf([] { Val(QStringLiteral("0.1%1E310").arg(QString(400, u'0'))); }), Overflow);
 }
 
 TEST(Val, ReadsEveryTextThatCStrWrites)

@@ -306,7 +306,7 @@ TEST(PixelRecordTest, PutsBackEveryTileDrawnOver)
     EXPECT_EQ(scaled, paper) << "put back at twice the pixel ratio";
 }
 
-// The mark of a focus from the keyboard, a pixel inside, leaves the screen at a press.
+// The mark of a focus by Tab or Shift+Tab, a pixel inside, leaves the screen at a press.
 TEST_F(PictureBoxTest, FocusMarkGoesFromTheScreenAtAPress)
 {
     host.show();
@@ -317,6 +317,9 @@ TEST_F(PictureBoxTest, FocusMarkGoesFromTheScreenAtAPress)
     ASSERT_NE(screen().copy(0, 1, InsideWidth, 1), box().image().copy(0, 1, InsideWidth, 1));
     QTest::mouseClick(&box(), Qt::LeftButton, {}, box().contentsRect().center());
     EXPECT_EQ(screen(), box().image());
+    box().clearFocus();
+    box().setFocus(Qt::BacktabFocusReason);
+    EXPECT_NE(screen().copy(0, 1, InsideWidth, 1), box().image().copy(0, 1, InsideWidth, 1));
 }
 
 // Every width paints exactly the pixels whose centres lie within half the width of the dot's

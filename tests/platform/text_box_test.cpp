@@ -73,9 +73,9 @@ TEST_F(TextBoxTest, ShowsTheLatestTextAlsoAfterAnEarlierOneWasShown)
     box().setText(QString());
     QCoreApplication::processEvents();
     EXPECT_EQ(box().toPlainText(), QString());
-    box().setText(QStringLiteral("three"));
+    box().setText(QStringLiteral("six")); // as long as the kept "one"
     box().showText();
-    EXPECT_EQ(box().toPlainText(), QStringLiteral("three"));
+    EXPECT_EQ(box().toPlainText(), QStringLiteral("six"));
 }
 
 TEST_F(TextBoxTest, LockedButScrolledToTheTopWithAScrollBar)
@@ -98,6 +98,7 @@ TEST_F(TextBoxTest, LockedButScrolledToTheTopWithAScrollBar)
     EXPECT_EQ(box().toPlainText(),
               QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_TRUE(box().textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    EXPECT_FALSE(box().testAttribute(Qt::WA_InputMethodEnabled)) << "nor opens an input method";
 }
 
 TEST_F(TextBoxTest, LongLinesWrapAtTheWidth)

@@ -88,7 +88,9 @@ std::string WindowDriver::Step()
     if (events_ % 500 == 1)
         building_ = Pick(4) == 0;
     const int commands = building_ ? 4 : 70;
-    const int roll = Pick(1000);
+    // Undo and redo come in runs, so that several changes are made again in a row before a new
+    // change drops them.
+    const int roll = undoRun_ > 0 ? commands : Pick(1000);
     if (roll < commands)
         RandomCommand();
     else if (roll < commands + 20)
@@ -271,6 +273,7 @@ void WindowDriver::Finish(Done done, std::function<void()> effect, bool redoing)
 // Ctrl+Z to undo, or Ctrl+Y or Ctrl+Shift+Z to redo, sent to any control of the window.
 void WindowDriver::RandomUndoOrRedo()
 {
+    undoRun_ = undoRun_ > 0 ? undoRun_ - 1 : Pick(5);
     QWidget* targets[] = {&w_.Picture1, &w_.List1(0), &w_.List1(1), &w_.Text1(0)};
     QWidget* target = targets[Pick(4)];
     const bool undo = Pick(5) < 3;

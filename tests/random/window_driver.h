@@ -80,6 +80,8 @@ class WindowDriver {
     std::optional<QPoint> expectedCross_;
     // Commands are rare in some stretches, so that larger polygons come about too.
     bool building_ = false;
+    // Undo and redo events still to come in a row.
+    int undoRun_ = 0;
     std::deque<std::string> recent_;
 
     // A change as the window recorded it: the model and drawing before it, the drawing after
