@@ -78,13 +78,12 @@ long LeadingExponent(std::string_view digits)
     return integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1);
 }
 
-// Whether the number of these mantissa digits times ten to `exponent` is greater than the
-// largest Double printed to 15 digits, 1.79769313486232E+308, which lies just past the Double
-// range: up to that text a number reads back as the largest Double. Compared as decimal digits,
-// since a wider floating type is not wider everywhere.
-bool BeyondLargestPrinted(std::string_view mantissa, long exponent)
+// Whether the number of these mantissa digits, whose leading digit stands for ten to `leading`,
+// is greater than the largest Double printed to 15 digits, 1.79769313486232E+308, which lies just
+// past the Double range: up to that text a number reads back as the largest Double. Compared as
+// decimal digits, since a wider floating type is not wider everywhere.
+bool BeyondLargestPrinted(std::string_view mantissa, long leading)
 {
-    const long leading = LeadingExponent(mantissa) + exponent;
     if (leading != 308)
         return leading > 308;
     std::string digits;
@@ -187,8 +186,9 @@ double Val(QStringView text)
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range) {
         const std::string_view mantissa = std::string_view(number).substr(0, mantissaLength);
-        if (LeadingExponent(mantissa) + exponent > 0) {
-            if (BeyondLargestPrinted(mantissa, exponent))
+        const long leading = LeadingExponent(mantissa) + exponent;
+        if (leading > 0) {
+            if (BeyondLargestPrinted(mantissa, leading))
                 Raise(Overflow);
             value = DBL_MAX;
         } else {

@@ -31,6 +31,12 @@ QPoint CentredCorner(QSize size)
     return Inside(screen, screen.topLeft() + QPoint(room.width() / 2, room.height() / 2), size);
 }
 
+// Where the inside of a window of `size` goes for its `frame` to stand centred.
+QPoint CentredInside(QSize size, QMargins frame)
+{
+    return CentredCorner(size.grownBy(frame)) + QPoint(frame.left(), frame.top());
+}
+
 #ifndef Q_OS_WIN
 // After the window's first show, centres it by its frame for as long as the window manager may
 // still be framing it: the frame comes some time after the window is mapped, its size perhaps
@@ -66,8 +72,7 @@ class FrameCentring : public QObject {
             return;
         }
         frame_ = handle->frameMargins();
-        const QPoint place =
-            CentredCorner(window_.size().grownBy(frame_)) + QPoint(frame_.left(), frame_.top());
+        const QPoint place = CentredInside(window_.size(), frame_);
         if (place != placed_.back()) {
             placed_.push_back(place);
             window_.setGeometry(QRect(place, window_.size()));
@@ -137,10 +142,8 @@ void CentreOnScreen(QWidget& window)
 #ifdef Q_OS_WIN
     // Windows frames a window as it makes it, so the frame's size is known before it shows.
     window.winId();
-    const QMargins frame = window.windowHandle()->frameMargins();
-    window.setGeometry(QRect(CentredCorner(window.size().grownBy(frame)) +
-                                 QPoint(frame.left(), frame.top()),
-                             window.size()));
+    window.setGeometry(
+        QRect(CentredInside(window.size(), window.windowHandle()->frameMargins()), window.size()));
 #else
     window.setGeometry(QRect(CentredCorner(window.size()), window.size()));
     new FrameCentring(window);

@@ -9,6 +9,7 @@
 #   BUILD_DIR=build/debug scripts/screenshot.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 BUILD_DIR=${BUILD_DIR:-build/release}
 OUTPUT=${OUTPUT:-docs/screenshot.png}
@@ -27,7 +28,6 @@ cmake --build "$BUILD_DIR" --target volunde -j2
 
 xvfb_pid=
 program_pid=
-display_file=$(mktemp)
 runtime_dir=$(mktemp -d)
 cleanup() {
   set +e
@@ -35,21 +35,12 @@ cleanup() {
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
-  rm -rf "$display_file" "$runtime_dir"
+  rm -rf "$runtime_dir"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# Xvfb picks a free display number and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$display_file" \
-  >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$display_file" ] && break
-  sleep 0.05
-done
-[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$display_file")
+start_xvfb -dpi 96 -noreset
 
 # The user's locale of the program: Bulgarian, with its decimal comma, where it is generated.
 locale=C.UTF-8

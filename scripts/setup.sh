@@ -36,9 +36,11 @@ fi
 # Qt for Windows is built from the source package of the Linux build's Qt, which apt-get source
 # fetches from the deb-src twins of the configured Debian sources.
 sources=/etc/apt/sources.list.d/debian.sources
+source_twins=/etc/apt/sources.list.d/debian-src.sources
+add_source_twins="sed 's/^Types: deb\$/Types: deb-src/' $sources > $source_twins"
 need_source=false
 if [ "${1:-test}" = windows ] && [ -f $sources ] && ! grep -qs '^Types:.*deb-src' $sources \
-   && [ ! -f /etc/apt/sources.list.d/debian-src.sources ]; then
+   && [ ! -f $source_twins ]; then
   need_source=true
 fi
 
@@ -52,7 +54,7 @@ if [ "$(id -u)" -ne 0 ]; then
     line+=" && sed -i 's/^# *bg_BG.UTF-8/bg_BG.UTF-8/' /etc/locale.gen && locale-gen"
   fi
   if $need_source; then
-    line="sed 's/^Types: deb\$/Types: deb-src/' $sources > /etc/apt/sources.list.d/debian-src.sources && $line"
+    line="$add_source_twins && $line"
   fi
   echo "Some Debian packages are missing. Install them as root with:" >&2
   echo "  $line" >&2
@@ -61,7 +63,7 @@ fi
 
 export DEBIAN_FRONTEND=noninteractive
 if $need_source; then
-  sed 's/^Types: deb$/Types: deb-src/' $sources > /etc/apt/sources.list.d/debian-src.sources
+  eval "$add_source_twins"
   apt-get update
 fi
 if [ ${#missing[@]} -gt 0 ]; then

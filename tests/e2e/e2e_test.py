@@ -235,8 +235,9 @@ style=Fusion
 
 
 class Session:
-    """One run of the program (a path, or a command as a list) on its own X server; `desktop` adds qt6ct's dark colour scheme
-    and a window manager that frames the window; a dict also sets what its keys name."""
+    """One run of the program (a path, or a command as a list) on its own X server; `desktop`
+    adds qt6ct's dark colour scheme and a window manager that frames the window; a dict also sets
+    what its keys name."""
 
     def __init__(self, program, locale, workdir, desktop=False):
         self.desktop = bool(desktop)
@@ -563,15 +564,16 @@ PRESSES = [dict(button=1), dict(button=3), dict(button=2), dict(button=1, shift=
 BLANK_SPOT = (452, 18)  # far from every edge, leg and fan line of the pentagon
 
 
-def scenario_placed(s):
-    """Centred with its frame, where a window manager frames it, on the primary monitor; kept on it."""
+def scenario_placed(s, tolerance=1):
+    """Centred with its frame, where a window manager frames it, on the primary monitor; kept on it.
+    `tolerance` is how many pixels the frame may stand off centre."""
     left, right, top, bottom = s.frame_extents()
     check(any((left, right, top, bottom)) == s.desktop, "frame extents %s" % ((left, right, top, bottom),))
     frame = (s.origin[0] - left, s.origin[1] - top)
     frame_size = (s.size[0] + left + right, s.size[1] + top + bottom)
     x, y, width, height = s.primary
     centred = (x + max(0, (width - frame_size[0]) // 2), y + max(0, (height - frame_size[1]) // 2))
-    check(all(abs(a - b) <= 1 for a, b in zip(frame, centred)),
+    check(all(abs(a - b) <= tolerance for a, b in zip(frame, centred)),
           "window frame at %s, not centred on the screen (%s)" % (frame, centred))
 
 

@@ -24,12 +24,7 @@ def check_window(s):
     e2e.scenario_frame(s)
     # Windows centres the frame it draws itself; under Wine the window manager's frame stands in
     # for it, a title bar's few pixels off in height.
-    left, right, top, bottom = s.frame_extents()
-    frame = (s.size[0] + left + right, s.size[1] + top + bottom)
-    centred = [(whole - part) // 2 for whole, part in zip(e2e.SCREEN, frame)]
-    place = (s.origin[0] - left, s.origin[1] - top)
-    e2e.check(all(abs(a - b) <= 3 for a, b in zip(place, centred)),
-              "the frame at %s, not centred at %s" % (place, centred))
+    e2e.scenario_placed(s, tolerance=3)
     icon = s.xprop("-notype", "32c", "_NET_WM_ICON").split("=", 1)[-1].split(",")
     e2e.check(len(icon) > 2 and int(icon[0]) * int(icon[1]) > 0, "the window has no icon")
     opaque = [v for v in icon[2:2 + int(icon[0]) * int(icon[1])] if int(v) & 0xFF000000]
