@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <private/qguiapplication_p.h>
@@ -139,8 +140,8 @@ TEST_F(Accessibility, CoordinateListsAreListsOfItemsNamedByTheirTexts)
     EXPECT_EQ(xs->child(0)->text(QAccessible::Name), QStringLiteral("Връх 1: 450"));
 }
 
-// A screen reader walks only the controls that show, and hears the report's new text, but not
-// its description again unchanged.
+// A screen reader walks only the controls that show, a menu as a menu, and hears the report's new
+// text, but not its description again unchanged.
 TEST_F(Accessibility, TreeHoldsOnlyShownControlsAndTheReportTellsItsNewText)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
@@ -150,6 +151,8 @@ TEST_F(Accessibility, TreeHoldsOnlyShownControlsAndTheReportTellsItsNewText)
         EXPECT_EQ(face->indexOfChild(face->child(i)), i);
     }
     EXPECT_FALSE(face->child(-1) || face->child(10));
+    QMenu menu(&window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&menu)->role(), QAccessible::PopupMenu);
     static QStringList told;
     QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
         if (e->type() == QAccessible::DescriptionChanged && e->object()->inherits("QPlainTextEdit"))
