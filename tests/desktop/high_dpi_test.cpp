@@ -219,7 +219,9 @@ TEST_F(HighDpi, CopiedDrawingIsTheSurfaceAsShownWithoutTheCrossOrTheFocusMark)
     };
     ASSERT_EQ(report.actions().value(0)->text(), QStringLiteral("Копирай &чертежа"));
     report.actions()[0]->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->image().dotsPerMeterX(), qRound(96 * Scale / 0.0254));
+    const QImage pasted = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(QSize(pasted.dotsPerMeterX(), pasted.dotsPerMeterY()),
+              QSize(1, 1) * qRound(96 * Scale / 0.0254));
     EXPECT_EQ(
         copied(),
         picture().grab(picture().contentsRect()).toImage().convertToFormat(QImage::Format_RGB32));
