@@ -1,4 +1,5 @@
-# Sourced by the scripts: a stage's heading, and a private X server.
+# Sourced by the scripts: a stage's heading, a private X server, and Qt built once for another
+# platform.
 
 # Prints the stage's name and the time the script has taken so far.
 stage() {
@@ -24,4 +25,81 @@ start_xvfb() {
   fi
   export DISPLAY=:$(head -n1 "$display_file")
   rm -f "$display_file"
+}
+
+# Builds Qt's qtbase once for another platform, from Debian's own source package of the Qt that
+# the Linux build uses (with Debian's patches), and prints the folder it is installed in. Debian's
+# moc and rcc are its host tools. The build is kept under ~/.cache/volunde, keyed by Qt's version,
+# the options and the toolchain, so that later runs and other clones on this machine reuse it.
+#   build_qtbase NAME TOOLCHAIN DESCRIPTION MINUTES [--cached] -- OPTION...
+# NAME names the cache's folder; DESCRIPTION ends the sentence "It was cross-compiled with" in
+# SOURCE.txt; MINUTES is how long the build takes on two idle cores. With --cached it only prints
+# the folder of a build that is there already, and fails where there is none. Patches listed in
+# QT_PATCHES are applied after Debian's.
+build_qtbase() {
+  local name=$1 toolchain=$2 description=$3 minutes=$4 cached=false
+  shift 4
+  [ "$1" != --cached ] || { cached=true; shift; }
+  [ "$1" = -- ] && shift
+  local options=("$@") version key cache prefix work source patch
+  version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+  key=$( { echo "$version"; printf '%s\n' "${options[@]}"; cat "$toolchain";
+           for patch in ${QT_PATCHES:-}; do cat "$patch"; done; } | sha256sum | cut -c1-12)
+  cache=${XDG_CACHE_HOME:-$HOME/.cache}/volunde
+  prefix=$cache/qt-${version%%+*}-$name-$key
+  if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    return 0
+  elif $cached; then
+    return 1
+  fi
+
+  echo "Building Qt $version for $name into $prefix, once (about $minutes minutes on two idle cores)" >&2
+  work=$cache/work-$key
+  rm -rf "$work"
+  mkdir -p "$work"
+  # apt-get source applies Debian's patches, security fixes among them.
+  (cd "$work" && apt-get source -q "qt6-base=$version" >&2)
+  source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+  for patch in ${QT_PATCHES:-}; do
+    patch -d "$source" -p1 --quiet < "$patch" >&2
+  done
+  echo "  Qt: configuring" >&2
+  cmake -S "$source" -B "$work/build" -G Ninja --log-level=WARNING \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" > "$work/configure.log" 2>&1 \
+    || { tail -40 "$work/configure.log" >&2; return 1; }
+  # Ninja's progress, one line every 50 steps, so that a long build shows it is moving.
+  cmake --build "$work/build" --parallel "$(nproc)" 2>&1 \
+    | awk '/^\[[0-9]+\/[0-9]+\]/ { split($1, s, "[][/]"); if (s[2] % 50 == 0 || s[2] == s[3]) printf "  Qt: %s of %s steps\n", s[2], s[3]; fflush(); next } /error|Error|FAILED/ { print; fflush() }' >&2
+  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "Qt's build failed; its tree is in $work/build" >&2; return 1; }
+  cmake --install "$work/build" > /dev/null
+  qtbase_licences "$source" "$prefix/licenses" "$version" "$description" "${options[@]}"
+  touch "$prefix/.complete"
+  rm -rf "$work"
+  echo "$prefix"
+}
+
+# Qt's licences and those of the libraries built into it, to ship beside it, and where its source
+# is and how it was built, as the LGPL asks.
+qtbase_licences() {
+  local source=$1 to=$2 version=$3 description=$4 library
+  shift 4
+  mkdir -p "$to/3rdparty"
+  {
+    echo "Qt ${version%%+*} was built from Debian's source package qt6-base $version,"
+    echo "with Debian's patches applied: https://snapshot.debian.org/package/qt6-base/$version/"
+    echo "(or, on Debian 12, apt-get source qt6-base=$version). It was cross-compiled with"
+    echo "$description by CMake, configured with:"
+    printf '  %s\n' "$@"
+  } | sed 's/$/\r/' > "$to/SOURCE.txt"
+  cp "$source/LICENSES/LGPL-3.0-only.txt" "$source/LICENSES/GPL-3.0-only.txt" "$to/"
+  cp "$source/debian/copyright" "$to/debian-copyright.txt"
+  for library in "$source"/src/3rdparty/*/qt_attribution.json; do
+    library=$(dirname "$library")
+    mkdir -p "$to/3rdparty/${library##*/}"
+    find "$library" -maxdepth 1 -type f \( -iname '*licen[cs]e*' -o -iname 'copying*' \
+      -o -name qt_attribution.json \) -exec cp {} "$to/3rdparty/${library##*/}/" \;
+  done
 }
