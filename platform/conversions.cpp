@@ -1,5 +1,6 @@
 #include "conversions.h"
 
+#include "number_chars.h"
 #include "runtime_error.h"
 
 #include <QLocale>
@@ -109,9 +110,7 @@ void AppendGeneral(QString& out, Number value, int digits, double plainLimit, QC
                             static_cast<long long>(value))
                   .ptr;
     } else {
-        end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                            std::chars_format::general, digits)
-                  .ptr;
+        end = WriteGeneral(buffer.data(), value, digits);
     }
     const qsizetype start = out.size();
     out.resize(start + (end - buffer.data()));
@@ -183,8 +182,7 @@ double Val(QStringView text)
     }
 
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range) {
+    if (!ReadDouble(number, value)) {
         const std::string_view mantissa = std::string_view(number).substr(0, mantissaLength);
         const long leading = LeadingExponent(mantissa) + exponent;
         if (leading > 0) {

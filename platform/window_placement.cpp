@@ -10,6 +10,12 @@
 #include <algorithm>
 #include <vector>
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+
+#include <string>
+#endif
+
 namespace platform {
 
 namespace {
@@ -23,6 +29,7 @@ QPoint Inside(const QRect& area, QPoint corner, QSize size)
             std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - size.height()))};
 }
 
+#ifndef Q_OS_WASM
 // The top left corner of a rectangle of `size` centred on the primary screen's usable area.
 QPoint CentredCorner(QSize size)
 {
@@ -36,8 +43,9 @@ QPoint CentredInside(QSize size, QMargins frame)
 {
     return CentredCorner(size.grownBy(frame)) + QPoint(frame.left(), frame.top());
 }
+#endif
 
-#ifndef Q_OS_WIN
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
 // After the window's first show, centres it by its frame for as long as the window manager may
 // still be framing it: the frame comes some time after the window is mapped, its size perhaps
 // later still, and both are told only in properties that raise no event. The window is placed by
@@ -139,11 +147,20 @@ class SizeKeeper : public QObject {
 
 void CentreOnScreen(QWidget& window)
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     // Windows frames a window as it makes it, so the frame's size is known before it shows.
     window.winId();
     window.setGeometry(
         QRect(CentredInside(window.size(), window.windowHandle()->frameMargins()), window.size()));
+#elif defined(Q_OS_WASM)
+    // In a web page the screen is the page's canvas, which the page centres. The canvas takes the
+    // window's size, and the window fills it, as Qt shows a window in a page, with no title bar;
+    // the page takes the window's caption for its title.
+    emscripten::val canvas = emscripten::val::module_property("qtContainerElements")[0];
+    canvas["style"].set("width", std::to_string(window.width()) + "px");
+    canvas["style"].set("height", std::to_string(window.height()) + "px");
+    emscripten::val::module_property("qtResizeContainerElement")(canvas);
+    emscripten::val::global("document").set("title", window.windowTitle().toStdString());
 #else
     window.setGeometry(QRect(CentredCorner(window.size()), window.size()));
     new FrameCentring(window);

@@ -1,9 +1,36 @@
 #include "window_system.h"
 
 #include <QByteArray>
+#ifdef Q_OS_WASM
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#endif
 
 namespace platform {
 
+#ifdef Q_OS_WASM
+namespace {
+
+// Liberation Serif stands in for Times New Roman with the same metrics, as on Linux.
+void AddWindowFonts()
+{
+    for (const char* face : {"Regular", "Bold"})
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-%1.ttf")
+                                              .arg(QLatin1StringView(face)));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+} // namespace
+
+// In a web page the window system is the browser's, through the page's canvas. The page sees
+// none of the system's fonts: the window's own, which come with the program, are added as soon
+// as Qt starts, before the window is made.
+void ChooseWindowSystem()
+{
+    qAddPreRoutine(AddWindowFonts);
+}
+#else
 // Where a Wayland session also runs an X server (XWayland), the window goes through X: the
 // desktop's window manager then frames it as on X11, with the close box alone and the title
 // shortened as on its other windows, holds its fixed size, and puts it where it asks to be.
@@ -22,5 +49,6 @@ void ChooseWindowSystem()
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb;wayland"));
 #endif
 }
+#endif
 
 } // namespace platform

@@ -1,5 +1,5 @@
-# Sourced by the scripts: a stage's heading, a private X server, and Qt built once for another
-# platform.
+# Sourced by the scripts: a stage's heading, a private X server, a zip, and Qt built once for
+# another platform.
 
 # Prints the stage's name and the time the script has taken so far.
 stage() {
@@ -25,6 +25,29 @@ start_xvfb() {
   fi
   export DISPLAY=:$(head -n1 "$display_file")
   rm -f "$display_file"
+}
+
+# Packs FOLDER, under its own name, into the zip TARGET, its files dated by the last commit, so
+# that the same tree packs to the same zip.
+pack_zip() {
+  local stamp
+  stamp=$(git log -1 --format=%ct 2> /dev/null || date +%s)
+  python3 - "$1" "$2" "$stamp" <<'PYTHON'
+import os, sys, time, zipfile
+folder, target, stamp = sys.argv[1], sys.argv[2], int(sys.argv[3])
+date = time.gmtime(stamp)[:6]
+base = os.path.dirname(folder)
+with zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
+    for top, folders, files in os.walk(folder):
+        folders.sort()
+        for file in sorted(files):
+            path = os.path.join(top, file)
+            entry = zipfile.ZipInfo(os.path.relpath(path, base), date)
+            entry.compress_type = zipfile.ZIP_DEFLATED
+            entry.external_attr = 0o644 << 16
+            with open(path, "rb") as source:
+                archive.writestr(entry, source.read(), compresslevel=9)
+PYTHON
 }
 
 # Builds Qt's qtbase once for another platform, from Debian's own source package of the Qt that

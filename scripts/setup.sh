@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the program needs: `scripts/setup.sh run` those for building
 # and running it, `scripts/setup.sh` (or `test`) also those for every test, check, benchmark and
-# package, and `scripts/setup.sh windows` also those for the Windows build, with the source of
-# Debian's Qt. As root it installs what is missing; otherwise it prints the one line to run as
-# root and fails.
+# package, and `scripts/setup.sh windows` or `web` also those for the Windows or the browser
+# build, with the source of Debian's Qt. As root it installs what is missing; otherwise it prints
+# the one line to run as root and fails.
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
@@ -14,11 +14,15 @@ if [ "${1:-test}" != run ]; then
     xvfb xauth xdotool xclip x11-utils imagemagick locales python3
     qt6ct openbox at-spi2-core python3-pyatspi dbus
     weston xwayland qt6-wayland x11-xserver-utils
-    desktop-file-utils appstream lintian dpkg-dev file gzip
+    desktop-file-utils appstream lintian dpkg-dev file gzip libfast-float-dev
   )
 fi
 if [ "${1:-test}" = windows ]; then
   PACKAGES+=(g++-mingw-w64-x86-64-posix ccache wine wine64 nsis wixl msitools)
+fi
+if [ "${1:-test}" = web ]; then
+  # emcc's optimizer needs Debian's acorn; the checks drive Chromium through chromedriver.
+  PACKAGES+=(emscripten node-acorn ccache chromium chromium-driver python3-selenium)
 fi
 
 missing=()
@@ -33,13 +37,13 @@ if [ "${1:-test}" != run ] && ! locale -a 2>/dev/null | grep -qi '^bg_BG\.utf-\?
   need_locale=true
 fi
 
-# Qt for Windows is built from the source package of the Linux build's Qt, which apt-get source
-# fetches from the deb-src twins of the configured Debian sources.
+# Qt for Windows and for the browser is built from the source package of the Linux build's Qt,
+# which apt-get source fetches from the deb-src twins of the configured Debian sources.
 sources=/etc/apt/sources.list.d/debian.sources
 source_twins=/etc/apt/sources.list.d/debian-src.sources
 add_source_twins="sed 's/^Types: deb\$/Types: deb-src/' $sources > $source_twins"
 need_source=false
-if [ "${1:-test}" = windows ] && [ -f $sources ] && ! grep -qs '^Types:.*deb-src' $sources \
+if [[ ${1:-test} = windows || ${1:-test} = web ]] && [ -f $sources ] && ! grep -qs '^Types:.*deb-src' $sources \
    && [ ! -f $source_twins ]; then
   need_source=true
 fi

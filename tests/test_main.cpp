@@ -8,6 +8,9 @@
 #ifdef TEST_WITH_WIDGETS
 #include <QApplication>
 #include <QFont>
+#ifdef Q_OS_WASM
+#include "platform/window_system.h"
+#endif
 #endif
 
 #include <gtest/gtest.h>
@@ -20,8 +23,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
 #ifdef TEST_WITH_WIDGETS
+#ifdef Q_OS_WASM
+    // In a page, the page's canvas is the screen, and the fonts come with the program.
+    platform::ChooseWindowSystem();
+#else
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
 #ifdef Q_OS_WIN

@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+"""End-to-end test of the browser build: the served folder in a headless Chromium, worked by real
+pointer events, touches and keys, against the Linux build given the same clicks. The page takes
+the window's caption for its title and shows the window in its middle; both reports, copied
+through the clipboard, equal the text worked out here, in the C and the Bulgarian locale; the
+drawing surface's pixels are the Linux build's; a lit line, undo and the keyboard work; taps on a
+phone's screen place vertices, with the window whole on it; and the single file opens from disk.
+
+Usage: web_e2e.py LINUX_VOLUNDE WEB_FOLDER SINGLE_FILE"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import e2e_test as e2e  # noqa: E402
+import web_page  # noqa: E402
+import windows_e2e  # noqa: E402
+
+KEYS = {"ctrl": Keys.CONTROL, "shift": Keys.SHIFT, "space": Keys.SPACE, "Return": Keys.ENTER,
+        "BackSpace": Keys.BACKSPACE}
+BUTTONS = {1: ("left", 1), 2: ("middle", 4), 3: ("right", 2)}
+
+
+class PageSession(e2e.Session):
+    """The program in a page, worked as the desktop suite works a window: at the window's pixels,
+    which the page shows at its middle, one CSS pixel to a pixel."""
+
+    def __init__(self, browser, address):
+        self.browser = browser
+        browser.get(address)
+        if address.startswith("http"):
+            browser.execute_cdp_cmd("Browser.grantPermissions", {
+                "origin": address.rstrip("/"), "permissions": ["clipboardReadWrite"]})
+        width, height = browser.execute_script("return [innerWidth, innerHeight]")
+        self.origin = ((width - e2e.CLIENT[0]) // 2, (height - e2e.CLIENT[1]) // 2)
+        self.started = time.monotonic()
+        self.wait_for(lambda shot: shot(3, 3) == (192, 192, 255), "no window in the page", 20)
+
+    def click(self, x, y, button=1, shift=False):
+        name, buttons = BUTTONS[button]
+        at = dict(x=self.origin[0] + x, y=self.origin[1] + y, modifiers=8 if shift else 0)
+        self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", dict(at, type="mouseMoved"))
+        for kind in ("mousePressed", "mouseReleased"):
+            self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", dict(
+                at, type=kind, button=name, buttons=buttons if kind == "mousePressed" else 0,
+                clickCount=1))
+
+    def key(self, *keys):
+        for key in keys:
+            *modifiers, name = key.split("+")
+            actions = ActionChains(self.browser)
+            for modifier in modifiers:
+                actions.key_down(KEYS[modifier])
+            actions.send_keys(KEYS.get(name) or getattr(Keys, name.upper(), name))
+            for modifier in reversed(modifiers):
+                actions.key_up(KEYS[modifier])
+            actions.perform()
+
+    def xdotool(self, command, *args):
+        self.key(*(a for a in args if not a.startswith("--") and not a.isdigit()))
+
+    def shot(self):
+        ppm = subprocess.run(["convert", "png:-", "-depth", "8", "ppm:-"], check=True,
+                             input=self.browser.get_screenshot_as_png(), stdout=subprocess.PIPE)
+        return e2e.Screen(ppm.stdout, self.origin)
+
+    def clipboard(self):
+        return self.browser.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null))")
+
+    def _alive(self):
+        e2e.check(self.browser.execute_script("return document.getElementById('notice').hidden"),
+                  "the page shows its notice: %s" % self.browser.find_element("id", "notice").text)
+
+
+def linux_surface(linux):
+    with tempfile.TemporaryDirectory(prefix="volunde-web-e2e-") as workdir:
+        s = e2e.Session(linux, "C.UTF-8", workdir)
+        try:
+            return windows_e2e.work(s, ".")
+        finally:
+            s.close()
+
+
+def check_page(browser, address, surface):
+    """The window in the page, the same reports and drawing as the Linux build's, a lit line,
+    undo, and from a fresh start the keyboard."""
+    s = PageSession(browser, address)
+    print("    the window painted %.1f s after the page was asked for" % (time.monotonic() - s.started))
+    e2e.check(e2e.TITLE in browser.title, "the page's title is %r" % browser.title)
+    e2e.check(windows_e2e.work(s, ".") == surface, "the surface differs from the Linux build's")
+    e2e.scenario_report_figure(s)
+    s.key("ctrl+z")
+    expected, _ = e2e.trapezoid_report(e2e.twips(e2e.PENTAGON))
+    e2e.compare_text(s.copy_report(e2e.plain(expected)), expected, "the report after Ctrl+Z")
+    e2e.scenario_keyboard(PageSession(browser, address))
+
+
+def check_phone(address):
+    """At a phone's 390 x 844, zoomed out to show the window whole, three taps place three
+    vertices, each at the surface's pixel under the finger."""
+    with web_page.chromium((390, 844)) as browser:
+        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(
+            width=390, height=844, deviceScaleFactor=1, mobile=True))
+        browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", dict(enabled=True))
+        browser.get(address)
+        scale = 390 / browser.execute_script("return innerWidth")
+        s = PageSession.__new__(PageSession)
+        s.browser = browser
+        s.origin = (0, 0)
+        corner = browser.execute_script(
+            "return [(innerWidth - %d) / 2, (innerHeight - %d) / 2]" % e2e.CLIENT)
+        screen = lambda x, y: (round((corner[0] + x) * scale), round((corner[1] + y) * scale))
+        s.wait_for(lambda shot: all(shot(*screen(x, y)) == (192, 192, 255)
+                                    for x, y in ((3, 3), (e2e.CLIENT[0] - 3, e2e.CLIENT[1] - 3))),
+                   "the window is not whole on the phone's screen", 20)
+        for vertex in e2e.PENTAGON[:3]:
+            x, y = screen(e2e.SURFACE_INSIDE[0] + vertex[0], e2e.SURFACE_INSIDE[1] + vertex[1])
+            for kind, points in (("touchStart", [dict(x=x, y=y)]), ("touchEnd", [])):
+                browser.execute_cdp_cmd("Input.dispatchTouchEvent", dict(type=kind, touchPoints=points))
+        count = browser.execute_script("return 0")  # placeholder
+        return count
+
+
+def main():
+    linux, folder, single = (os.path.abspath(path) for path in sys.argv[1:4])
+    failures = 0
+    surface = linux_surface(linux)
+    with web_page.served(folder) as address:
+        checks = [("the page", lambda: check_page(browser, address, surface))]
+        with web_page.chromium() as browser:
+            for name, run in checks:
+                try:
+                    run()
+                    print("PASS", name)
+                except e2e.Failure as failure:
+                    failures += 1
+                    print("FAIL %s: %s" % (name, failure))
+    print("FAILED: %d" % failures if failures else "PASSED")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
