@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The installer and the MSI under Wine, silently as school IT deploys them: each install leaves
 # the program and a Start-menu entry (the installer also its "Apps & features" entry, for all
-# users or for the current one), and each uninstall removes all of them.
+# users or for the current one), and each uninstall removes all of them. The read-me that the
+# zip holds and each install leaves is one that every Notepad reads.
 #
-#   windows_install_test.sh SETUP.EXE PACKAGE.MSI   (WINEPREFIX names the prefix; wine on PATH)
+#   windows_install_test.sh SETUP.EXE PACKAGE.MSI PORTABLE.ZIP
+#   (WINEPREFIX names the prefix; wine on PATH)
 set -euo pipefail
-setup=$1 msi=$2
+setup=$1 msi=$2 zip=$3
 export WINEDEBUG=-all
 name="Лице на неправилен N-ъгълник"
 drive=$WINEPREFIX/drive_c
@@ -43,10 +45,37 @@ expect() {
   fi
 }
 
+# expect_readme WHAT FILE: UTF-8 with a byte-order mark, without which Notepad before Windows 10
+# 1903 reads it in the ANSI code page, and lines ended CR LF.
+expect_readme() {
+  local problem=
+  if [ ! -f "$2" ]; then
+    problem="no read-me"
+  elif [ "$(head -c 3 "$2" | od -An -tx1)" != " ef bb bf" ]; then
+    problem="the read-me has no UTF-8 byte-order mark"
+  elif ! iconv -f UTF-8 -t UTF-8 "$2" > /dev/null 2>&1; then
+    problem="the read-me is not UTF-8"
+  elif grep -qv $'\r$' "$2"; then
+    problem="a line of the read-me does not end in CR LF"
+  fi
+  if [ -n "$problem" ]; then
+    echo "FAIL $1: $problem"
+    failures=$((failures + 1))
+  else
+    echo "PASS $1: read-me"
+  fi
+}
+
+unzipped=$(mktemp -d)
+trap 'rm -rf "$unzipped"' EXIT
+python3 -m zipfile -e "$zip" "$unzipped"
+expect_readme "the zip" "$unzipped"/*/Прочети.txt
+
 for mode in AllUsers CurrentUser; do
   if [ $mode = AllUsers ]; then where=("${machine[@]}"); else where=("${user[@]}"); fi
   run "$setup" /$mode /S
   expect present "installer /$mode /S" "${where[@]}"
+  expect_readme "installer /$mode /S" "${where[0]}/Прочети.txt"
   run "${where[0]}/uninstall.exe" /S
   expect absent "uninstaller /S" "${where[@]}"
 done
@@ -56,6 +85,7 @@ done
 menus="${machine[1]}|${user[1]}"
 run msiexec /i "$(winepath -w "$msi")" /qn
 expect present "msiexec /i /qn" "${machine[0]}" "$menus"
+expect_readme "msiexec /i /qn" "${machine[0]}/Прочети.txt"
 run msiexec /x "$(winepath -w "$msi")" /qn
 expect absent "msiexec /x /qn" "${machine[0]}" "$menus"
 
