@@ -40,12 +40,13 @@ def served(folder, port=0):
 
 
 @contextlib.contextmanager
-def chromium(size=(1280, 1024), headless=True, flags=()):
-    """A Chromium with a new profile, its window's inside `size` CSS pixels at a scale of 1."""
+def chromium(size=(1280, 1024), scale=1, headless=True, flags=()):
+    """A Chromium with a new profile, its window's inside `size` CSS pixels, each `scale` device
+    pixels across."""
     with tempfile.TemporaryDirectory(prefix="volunde-chromium-") as profile:
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
-        for flag in FLAGS + ["--user-data-dir=" + profile, "--force-device-scale-factor=1",
+        for flag in FLAGS + ["--user-data-dir=" + profile, "--force-device-scale-factor=%g" % scale,
                              "--window-size=%d,%d" % size] + list(flags):
             options.add_argument(flag)
         if headless:

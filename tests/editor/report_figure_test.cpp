@@ -54,9 +54,10 @@ class ReportFigure : public EditorTest {
                                       const std::function<bool(QPoint)>& near, QRgb hue)
     {
         const QImage now = shown();
+        const auto numbers = picture().TintNumbers();
         auto numbered = [&](QPoint p) {
-            return std::ranges::any_of(picture().TintNumbers(),
-                                       [&](const auto& n) { return n.second.contains(p); });
+            return std::any_of(numbers.begin(), numbers.end(),
+                               [&](const auto& n) { return n.second.contains(p); });
         };
         auto hatch = [&](QPoint p) {
             const QRgb is = now.pixel(p);
