@@ -28,10 +28,11 @@ function volundeNotice(text) {
   document.getElementById("notice").hidden = false;
 }
 
-// On a screen narrower or lower than the window, a phone's, lays the page out wide enough for the
-// window to fit whole, which the browser then shows zoomed out; it draws the window at the
-// screen's density all the same. Browsers on a computer lay a page out as wide as their window.
-function volundeFit() {
+// Centres the canvas in the page, on whole pixels so that the browser shows each of the window's
+// pixels as it is. On a screen narrower or lower than the window, a phone's, it lays the page out
+// wide enough for the window to fit whole, which the browser then shows zoomed out, drawn at the
+// screen's density all the same; browsers on a computer lay a page out as wide as their window.
+function volundePlace() {
   const canvas = document.getElementById("screen");
   const margin = 16, bars = 0.85; // what of the screen's height the browser's own bars leave
   let width = screen.width, height = screen.height;
@@ -39,7 +40,10 @@ function volundeFit() {
     [width, height] = [height, width]; // a turned screen that tells its upright size
   const layout = Math.max(width, canvas.offsetWidth + margin,
                           (canvas.offsetHeight + margin) * width / (height * bars));
-  document.querySelector("meta[name=viewport]").content = "width=" + Math.ceil(layout);
+  document.querySelector("meta[name=viewport]").content =
+    "width=" + Math.ceil(layout) + ", initial-scale=" + width / Math.ceil(layout);
+  canvas.style.left = Math.max(0, Math.floor((innerWidth - canvas.offsetWidth) / 2)) + "px";
+  canvas.style.top = Math.max(0, Math.floor((innerHeight - canvas.offsetHeight) / 2)) + "px";
 }
 
 function volundeStart() {
@@ -64,13 +68,13 @@ function volundeStart() {
       document.getElementById("notice").hidden = true;
       canvas.focus();
     },
-    postRun: [volundeFit],
     onAbort: stopped,
     quit: stopped,
   }).catch(stopped);
+  volundePlace();
   // The program's own menu, not the browser's, on a right click or a long press.
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
-  addEventListener("orientationchange", volundeFit);
+  addEventListener("resize", volundePlace);
 }
 
 volundeWasm.catch(() => volundeNotice(

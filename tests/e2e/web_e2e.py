@@ -31,16 +31,15 @@ class PageSession(e2e.Session):
     """The program in a page, worked as the desktop suite works a window: at the window's pixels,
     which the page shows at its middle, one CSS pixel to a pixel."""
 
-    def __init__(self, browser, address):
+    def __init__(self, browser, address, phone=False):
         self.browser = browser
+        self.started = time.monotonic()
+        browser.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite"]})
         browser.get(address)
-        if address.startswith("http"):
-            browser.execute_cdp_cmd("Browser.grantPermissions", {
-                "origin": address.rstrip("/"), "permissions": ["clipboardReadWrite"]})
         width, height = browser.execute_script("return [innerWidth, innerHeight]")
         self.origin = ((width - e2e.CLIENT[0]) // 2, (height - e2e.CLIENT[1]) // 2)
-        self.started = time.monotonic()
-        self.wait_for(lambda shot: shot(3, 3) == (192, 192, 255), "no window in the page", 20)
+        if not phone:
+            self.wait_for(lambda shot: shot(3, 3) == (192, 192, 255), "no window in the page", 20)
 
     def click(self, x, y, button=1, shift=False):
         name, buttons = BUTTONS[button]
@@ -102,30 +101,56 @@ def check_page(browser, address, surface):
     e2e.scenario_keyboard(PageSession(browser, address))
 
 
+def check_bulgarian(address):
+    """A browser in Bulgarian gives the program its locale, as the desktop's does: a decimal comma."""
+    with web_page.chromium(flags=["--lang=bg", "--accept-lang=bg"]) as browser:
+        windows_e2e.work(PageSession(browser, address), ",")
+
+
 def check_phone(address):
-    """At a phone's 390 x 844, zoomed out to show the window whole, three taps place three
-    vertices, each at the surface's pixel under the finger."""
+    """A phone's screen, 390 x 844 at 3 device pixels to a pixel: the page shows zoomed out with
+    the window whole on it, and two taps and a long press place three vertices at the surface's
+    pixels under the finger, in their twips, and nothing more."""
     with web_page.chromium((390, 844)) as browser:
         browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(
-            width=390, height=844, deviceScaleFactor=1, mobile=True))
+            width=390, height=844, deviceScaleFactor=3, mobile=True))
         browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", dict(enabled=True))
-        browser.get(address)
-        scale = 390 / browser.execute_script("return innerWidth")
-        s = PageSession.__new__(PageSession)
-        s.browser = browser
-        s.origin = (0, 0)
-        corner = browser.execute_script(
-            "return [(innerWidth - %d) / 2, (innerHeight - %d) / 2]" % e2e.CLIENT)
-        screen = lambda x, y: (round((corner[0] + x) * scale), round((corner[1] + y) * scale))
-        s.wait_for(lambda shot: all(shot(*screen(x, y)) == (192, 192, 255)
-                                    for x, y in ((3, 3), (e2e.CLIENT[0] - 3, e2e.CLIENT[1] - 3))),
-                   "the window is not whole on the phone's screen", 20)
-        for vertex in e2e.PENTAGON[:3]:
-            x, y = screen(e2e.SURFACE_INSIDE[0] + vertex[0], e2e.SURFACE_INSIDE[1] + vertex[1])
+        s = PageSession(browser, address, phone=True)
+        left, top, scale = browser.execute_script(
+            "const r = document.getElementById('screen').getBoundingClientRect();"
+            "return [r.left - visualViewport.offsetLeft, r.top - visualViewport.offsetTop,"
+            " visualViewport.scale]")
+        corners = [((left + x) * scale, (top + y) * scale) for x, y in ((0, 0), e2e.CLIENT)]
+        e2e.check(all(0 <= x <= 390 and 0 <= y <= 844 for x, y in corners),
+                  "the window stands at %s on the phone's screen" % corners)
+
+        def touch(x, y, held=0.0):
+            """A touch at the middle of the window's pixel (x, y), in the page's own pixels."""
+            x, y = left + x + 0.5, top + y + 0.5
             for kind, points in (("touchStart", [dict(x=x, y=y)]), ("touchEnd", [])):
                 browser.execute_cdp_cmd("Input.dispatchTouchEvent", dict(type=kind, touchPoints=points))
-        count = browser.execute_script("return 0")  # placeholder
-        return count
+                time.sleep(held)
+
+        limit = time.monotonic() + 20
+        while not browser.execute_script("return document.getElementById('notice').hidden"):
+            e2e.check(time.monotonic() < limit, "the program did not start")
+            time.sleep(0.1)
+        time.sleep(1)
+        polygon = e2e.PENTAGON[:3]
+        for vertex, held in zip(polygon, (0, 0, 1.5)):
+            touch(e2e.SURFACE_INSIDE[0] + vertex[0], e2e.SURFACE_INSIDE[1] + vertex[1], held)
+        touch(e2e.TRAPEZOIDS[0] + 20, e2e.TRAPEZOIDS[1] + 12)
+        touch(e2e.REPORT[0] + 100, e2e.REPORT[1] + 60)
+        s.key("ctrl+a", "ctrl+c")
+        expected, _ = e2e.trapezoid_report(e2e.twips(polygon))
+        limit = time.monotonic() + 10
+        while s.clipboard() != e2e.plain(expected) and time.monotonic() < limit:
+            time.sleep(0.2)
+        e2e.compare_text(s.clipboard(), expected, "the report of the vertices tapped")
+
+def check_single_file(browser, single):
+    """The single file, opened from disk with no server, computes as the served page does."""
+    windows_e2e.work(PageSession(browser, "file://" + single), ".")
 
 
 def main():
@@ -133,7 +158,10 @@ def main():
     failures = 0
     surface = linux_surface(linux)
     with web_page.served(folder) as address:
-        checks = [("the page", lambda: check_page(browser, address, surface))]
+        checks = [("the page", lambda: check_page(browser, address, surface)),
+                  ("the Bulgarian locale", lambda: check_bulgarian(address)),
+                  ("a phone", lambda: check_phone(address)),
+                  ("the single file from disk", lambda: check_single_file(browser, single))]
         with web_page.chromium() as browser:
             for name, run in checks:
                 try:
