@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -163,6 +164,15 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     }
 #endif
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// A right press opens the menu, so the box takes it: in a web page, Qt closes every open menu
+// after a press that no widget took, the menu this press opens too.
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mousePressEvent(event);
+    if (event->button() == Qt::RightButton)
+        event->accept();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event)

@@ -42,6 +42,7 @@ class TextBox : public QPlainTextEdit {
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Shift+F10 opens the menu too, for keyboards without a Menu key.
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -72,8 +72,6 @@ function volundeStart() {
     quit: stopped,
   }).catch(stopped);
   volundePlace();
-  // The program's own menu, not the browser's, on a right click or a long press.
-  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
   addEventListener("resize", volundePlace);
 }
 

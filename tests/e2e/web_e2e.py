@@ -34,7 +34,7 @@ class PageSession(e2e.Session):
     def __init__(self, browser, address, phone=False):
         self.browser = browser
         self.started = time.monotonic()
-        browser.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite"]})
+        browser.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         browser.get(address)
         width, height = browser.execute_script("return [innerWidth, innerHeight]")
         self.origin = ((width - e2e.CLIENT[0]) // 2, (height - e2e.CLIENT[1]) // 2)
@@ -98,6 +98,14 @@ def check_page(browser, address, surface):
     s.key("ctrl+z")
     expected, _ = e2e.trapezoid_report(e2e.twips(e2e.PENTAGON))
     e2e.compare_text(s.copy_report(e2e.plain(expected)), expected, "the report after Ctrl+Z")
+    s.click(e2e.REPORT[0] + 100, e2e.REPORT[1] + 60, button=3)
+    s.key("Up", "Return")  # the menu's last command, "Копирай чертежа"
+    picture_size = lambda shot: browser.execute_async_script(
+        "const done = arguments[0]; navigator.clipboard.read().then((items) =>"
+        " items[0].getType('image/png')).then(createImageBitmap)"
+        ".then((picture) => done([picture.width, picture.height]), () => done(null))")
+    s.wait_for(lambda shot: picture_size(shot) == list(e2e.SURFACE_SIZE),
+               lambda shot: "the menu copied a drawing of %s" % picture_size(shot))
     e2e.scenario_keyboard(PageSession(browser, address))
 
 
