@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -153,6 +154,12 @@ TEST_F(TextBoxTest, MenuKeepsTheCaretLineAndCopiesOnlyASelection)
         EXPECT_EQ(copy->isEnabled(), selected);
         EXPECT_EQ(menu->actions().last(), &given);
     }
+    // The right press that opens the menu is the box's own: in a page, Qt shuts every menu
+    // after a press that no widget took.
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), box().mapToGlobal(QPointF(5, 5)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(box().viewport(), &right);
+    EXPECT_TRUE(right.isAccepted());
 }
 
 // The box shows what a plain editor shows for the text with each CR LF pair as one line feed;
