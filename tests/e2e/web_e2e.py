@@ -88,25 +88,40 @@ def linux_surface(linux):
 
 
 def check_page(browser, address, surface):
-    """The window in the page, the same reports and drawing as the Linux build's, a lit line,
-    undo, and from a fresh start the keyboard."""
+    """The window in the page, the same reports and drawing as the Linux build's, the lists'
+    selection, a lit line, undo and redo, the report's menu by a right click and by Shift+F10,
+    and from a fresh start the keyboard."""
     s = PageSession(browser, address)
     print("    the window painted %.1f s after the page was asked for" % (time.monotonic() - s.started))
     e2e.check(e2e.TITLE in browser.title, "the page's title is %r" % browser.title)
     e2e.check(windows_e2e.work(s, ".") == surface, "the surface differs from the Linux build's")
+    e2e.scenario_selection(s)
     e2e.scenario_report_figure(s)
-    s.key("ctrl+z")
-    expected, _ = e2e.trapezoid_report(e2e.twips(e2e.PENTAGON))
-    e2e.compare_text(s.copy_report(e2e.plain(expected)), expected, "the report after Ctrl+Z")
-    s.click(e2e.REPORT[0] + 100, e2e.REPORT[1] + 60, button=3)
-    s.key("Up", "Return")  # the menu's last command, "Копирай чертежа"
+    for keys, report in ((["ctrl+z", "ctrl+z"], e2e.trapezoid_report), (["ctrl+y"], e2e.triangle_report)):
+        s.key(*keys)
+        expected, _ = report(e2e.twips(e2e.PENTAGON))
+        e2e.compare_text(s.copy_report(e2e.plain(expected)), expected, "the report after %s" % keys)
     picture_size = lambda shot: browser.execute_async_script(
         "const done = arguments[0]; navigator.clipboard.read().then((items) =>"
         " items[0].getType('image/png')).then(createImageBitmap)"
         ".then((picture) => done([picture.width, picture.height]), () => done(null))")
-    s.wait_for(lambda shot: picture_size(shot) == list(e2e.SURFACE_SIZE),
-               lambda shot: "the menu copied a drawing of %s" % picture_size(shot))
+    for how, opened in (("a right click", lambda: s.click(e2e.REPORT[0] + 100, e2e.REPORT[1] + 60, 3)),
+                        ("Shift+F10", lambda: s.key("shift+F10"))):
+        s.copy_report()
+        opened()
+        s.key("Up", "Return")  # the menu's last command, "Копирай чертежа"
+        s.wait_for(lambda shot: picture_size(shot) == list(e2e.SURFACE_SIZE),
+                   lambda shot: "the menu by %s copied a drawing of %s" % (how, picture_size(shot)))
     e2e.scenario_keyboard(PageSession(browser, address))
+
+
+def check_window_sized_page(address):
+    """In a page of just the window's size, the window fills it."""
+    with web_page.chromium(e2e.CLIENT) as browser:
+        s = PageSession(browser, address)
+        e2e.check(s.origin == (0, 0), "the window stands at %s" % (s.origin,))
+        s.wait_for(lambda shot: shot(e2e.CLIENT[0] - 1, e2e.CLIENT[1] - 1) != (128, 128, 128),
+                   "the page shows round the window")
 
 
 def check_bulgarian(address):
@@ -168,6 +183,7 @@ def main():
     with web_page.served(folder) as address:
         checks = [("the page", lambda: check_page(browser, address, surface)),
                   ("the Bulgarian locale", lambda: check_bulgarian(address)),
+                  ("a page of the window's size", lambda: check_window_sized_page(address)),
                   ("a phone", lambda: check_phone(address)),
                   ("the single file from disk", lambda: check_single_file(browser, single))]
         with web_page.chromium() as browser:
