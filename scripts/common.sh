@@ -57,17 +57,15 @@ PYTHON
 #   build_qtbase NAME TOOLCHAIN DESCRIPTION MINUTES [--cached] -- OPTION...
 # NAME names the cache's folder; DESCRIPTION ends the sentence "It was cross-compiled with" in
 # SOURCE.txt; MINUTES is how long the build takes on two idle cores. With --cached it only prints
-# the folder of a build that is there already, and fails where there is none. Patches listed in
-# QT_PATCHES are applied after Debian's.
+# the folder of a build that is there already, and fails where there is none.
 build_qtbase() {
   local name=$1 toolchain=$2 description=$3 minutes=$4 cached=false
   shift 4
   [ "$1" != --cached ] || { cached=true; shift; }
   [ "$1" = -- ] && shift
-  local options=("$@") version key cache prefix work source patch
+  local options=("$@") version key cache prefix work source
   version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-  key=$( { echo "$version"; printf '%s\n' "${options[@]}"; cat "$toolchain";
-           for patch in ${QT_PATCHES:-}; do cat "$patch"; done; } | sha256sum | cut -c1-12)
+  key=$( { echo "$version"; printf '%s\n' "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
   cache=${XDG_CACHE_HOME:-$HOME/.cache}/volunde
   prefix=$cache/qt-${version%%+*}-$name-$key
   if [ -f "$prefix/.complete" ]; then
@@ -84,9 +82,6 @@ build_qtbase() {
   # apt-get source applies Debian's patches, security fixes among them.
   (cd "$work" && apt-get source -q "qt6-base=$version" >&2)
   source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
-  for patch in ${QT_PATCHES:-}; do
-    patch -d "$source" -p1 --quiet < "$patch" >&2
-  done
   echo "  Qt: configuring" >&2
   cmake -S "$source" -B "$work/build" -G Ninja --log-level=WARNING \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
