@@ -11,3 +11,7 @@ set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${qt_link
 
 # What Qt's page integration calls in emscripten's runtime.
 add_link_options("SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16")
+# A program that scripts/web-run runs, a test's or a benchmark's, ends with main's return, and
+# takes its variables through emscripten's ENV.
+set(VOLUNDE_WEB_RUN_OPTIONS "SHELL:-s EXIT_RUNTIME=1"
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV")
