@@ -34,7 +34,8 @@ class PageSession(e2e.Session):
     def __init__(self, browser, address, phone=False):
         self.browser = browser
         self.started = time.monotonic()
-        browser.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        browser.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         browser.get(address)
         width, height = browser.execute_script("return [innerWidth, innerHeight]")
         self.origin = ((width - e2e.CLIENT[0]) // 2, (height - e2e.CLIENT[1]) // 2)
@@ -78,15 +79,6 @@ class PageSession(e2e.Session):
                   "the page shows its notice: %s" % self.browser.find_element("id", "notice").text)
 
 
-def linux_surface(linux):
-    with tempfile.TemporaryDirectory(prefix="volunde-web-e2e-") as workdir:
-        s = e2e.Session(linux, "C.UTF-8", workdir)
-        try:
-            return windows_e2e.work(s, ".")
-        finally:
-            s.close()
-
-
 def check_page(browser, address, surface):
     """The window in the page, the same reports and drawing as the Linux build's, the lists'
     selection, a lit line, undo and redo, the report's menu by a right click and by Shift+F10,
@@ -124,12 +116,6 @@ def check_window_sized_page(address):
                    "the page shows round the window")
 
 
-def check_bulgarian(address):
-    """A browser in Bulgarian gives the program its locale, as the desktop's does: a decimal comma."""
-    with web_page.chromium(flags=["--lang=bg", "--accept-lang=bg"]) as browser:
-        windows_e2e.work(PageSession(browser, address), ",")
-
-
 def check_phone(address):
     """A phone's screen, 390 x 844 at 3 device pixels to a pixel: the page shows zoomed out with
     the window whole on it, and two taps and a long press place three vertices at the surface's
@@ -154,38 +140,36 @@ def check_phone(address):
                 browser.execute_cdp_cmd("Input.dispatchTouchEvent", dict(type=kind, touchPoints=points))
                 time.sleep(held)
 
-        limit = time.monotonic() + 20
-        while not browser.execute_script("return document.getElementById('notice').hidden"):
-            e2e.check(time.monotonic() < limit, "the program did not start")
-            time.sleep(0.1)
-        time.sleep(1)
+        s.origin = (left, top)
+        s.wait_for(lambda shot: browser.execute_script("return document.getElementById('notice').hidden"),
+                   "the program did not start")
         polygon = e2e.PENTAGON[:3]
         for vertex, held in zip(polygon, (0, 0, 1.5)):
             touch(e2e.SURFACE_INSIDE[0] + vertex[0], e2e.SURFACE_INSIDE[1] + vertex[1], held)
         touch(e2e.TRAPEZOIDS[0] + 20, e2e.TRAPEZOIDS[1] + 12)
-        touch(e2e.REPORT[0] + 100, e2e.REPORT[1] + 60)
-        s.key("ctrl+a", "ctrl+c")
         expected, _ = e2e.trapezoid_report(e2e.twips(polygon))
-        limit = time.monotonic() + 10
-        while s.clipboard() != e2e.plain(expected) and time.monotonic() < limit:
-            time.sleep(0.2)
-        e2e.compare_text(s.clipboard(), expected, "the report of the vertices tapped")
+        e2e.compare_text(s.copy_report(e2e.plain(expected)), expected, "the report of the vertices tapped")
 
-def check_single_file(browser, single):
-    """The single file, opened from disk with no server, computes as the served page does."""
-    windows_e2e.work(PageSession(browser, "file://" + single), ".")
+
+def check_single_file(single):
+    """The single file, opened from disk with no server, computes as the served page does; in a
+    Bulgarian browser, which gives the program its locale as a desktop does, with a decimal comma."""
+    with web_page.chromium(flags=["--lang=bg", "--accept-lang=bg"]) as browser:
+        windows_e2e.work(PageSession(browser, "file://" + single), ",")
 
 
 def main():
     linux, folder, single = (os.path.abspath(path) for path in sys.argv[1:4])
     failures = 0
-    surface = linux_surface(linux)
+    with tempfile.TemporaryDirectory(prefix="volunde-web-e2e-") as workdir:
+        s = e2e.Session(linux, "C.UTF-8", workdir)
+        surface = windows_e2e.work(s, ".")
+        s.close()
     with web_page.served(folder) as address:
         checks = [("the page", lambda: check_page(browser, address, surface)),
-                  ("the Bulgarian locale", lambda: check_bulgarian(address)),
                   ("a page of the window's size", lambda: check_window_sized_page(address)),
                   ("a phone", lambda: check_phone(address)),
-                  ("the single file from disk", lambda: check_single_file(browser, single))]
+                  ("the single file from disk, in Bulgarian", lambda: check_single_file(single))]
         with web_page.chromium() as browser:
             for name, run in checks:
                 try:
