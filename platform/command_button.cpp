@@ -38,11 +38,19 @@ CommandButton::CommandButton(const QString& caption, QRgb face, QWidget* parent)
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
-    // QPushButton takes Enter only when it is default or auto-default; these buttons are neither,
-    // so that the window has no default button, and take Enter here.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (enter && modifiers == Qt::NoModifier) {
+    // Space and Enter alone press the button, and Escape lets go of one held down by Space; every
+    // other key is the window's: QPushButton would press the button by Space with any modifier
+    // and move the focus by the arrow keys.
+    if (modifiers != Qt::NoModifier ||
+        (!enter && event->key() != Qt::Key_Space && event->key() != Qt::Key_Escape)) {
+        event->ignore();
+        return;
+    }
+    // QPushButton takes Enter only when it is default or auto-default; these buttons are neither,
+    // so that the window has no default button, and take Enter here.
+    if (enter) {
         if (!event->isAutoRepeat())
             click();
         event->accept();
