@@ -435,9 +435,9 @@ TEST_F(Accessibility, ALessonSoundsAsItsTranscriptBesideThisTest)
     std::system(qPrintable(QStringLiteral("diff -u %1 %2").arg(file.fileName(), now.fileName())));
 }
 
-// What keys of a kind change on each control pressed alone, with Shift, Ctrl and Alt (one entry for
-// all four): v vertices, s selection, r report, k its caret or marked text, d drawing, x the cross,
-// f focus, m a menu open, c clipboard.
+// What keys of a kind change on each control, alone and with Shift, Ctrl and Alt (one entry for
+// all four): v vertices, s selection, r report, k its caret, d drawing, x cross, f focus, m menu,
+// c clipboard.
 struct KeyRow { const char* keys; std::array<const char*, 7> changes; };
 class EveryKey : public ::testing::TestWithParam<KeyRow> {};
 
@@ -447,7 +447,6 @@ std::string Changes(const QString& key, std::size_t c, Qt::KeyboardModifiers mod
 {
     Volunde w;
     w.show();
-    w.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
     int copies = 0;
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &w, [&] { ++copies; });
@@ -473,7 +472,9 @@ std::string Changes(const QString& key, std::size_t c, Qt::KeyboardModifiers mod
     const auto before = observe();
     QTest::keyClick(control, QKeySequence(key)[0].key(), modifiers);
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, {}, {}, modifiers);
-    if (key == u"Menu") // as the window system turns the key into a menu event
+    // As the window system turns the Menu key into a menu event, and Windows Shift+F10 too.
+    const bool windows = QSysInfo::productType() == u"windows";
+    if (key == u"Menu" || (windows && key == u"F10" && modifiers == Qt::ShiftModifier))
         QApplication::sendEvent(w.windowHandle(), &menu);
     const auto after = observe(); // a menu opened goes with the window
     std::string changed;
@@ -509,7 +510,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, EveryKey, ::testing::Values(
     KeyRow{"Del",         {"-",         "-",          "-",          "-", "-", "-", "-"}},
     KeyRow{"Backspace",   {"vdx - - -", "-",          "-",          "-", "-", "-", "-"}},
     KeyRow{"Tab", {"xf xf - -", "f f - -", "f f - -", "f f - -", "f f - -", "f f - -", "f f - -"}},
-    KeyRow{"Menu",        {"-",         "-",          "-",          "-", "-", "-", "m"}}));
+    KeyRow{"Menu",        {"-",         "-",          "-",          "-", "-", "-", "m"}},
+    KeyRow{"F10",         {"-",         "-",          "-",          "-", "-", "-", "- m - -"}}));
 // clang-format on
 
 } // namespace
