@@ -149,6 +149,8 @@ TEST_F(Accessibility, CoordinateListsAreListsOfItemsNamedByTheirTexts)
 // text, but not its description again unchanged.
 TEST_F(Accessibility, TreeHoldsOnlyShownControlsAndTheReportTellsItsNewText)
 {
+    QMenu menu(&window); // a window of its own, shown, and no control of the window
+    menu.popup({});
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
     EXPECT_EQ(face->childCount(), 10);
     for (int i = 0; i < face->childCount(); ++i) {
@@ -156,8 +158,8 @@ TEST_F(Accessibility, TreeHoldsOnlyShownControlsAndTheReportTellsItsNewText)
         EXPECT_EQ(face->indexOfChild(face->child(i)), i);
     }
     EXPECT_FALSE(face->child(-1) || face->child(10));
-    QMenu menu(&window);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&menu)->role(), QAccessible::PopupMenu);
+    menu.close();
     static QStringList told;
     QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
         if (e->type() == QAccessible::DescriptionChanged && e->object()->inherits("QPlainTextEdit"))
@@ -408,18 +410,14 @@ TEST_F(Accessibility, ALessonSoundsAsItsTranscriptBesideThisTest)
         for (const QPoint p : {QPoint(20, 20), QPoint(200, 30), QPoint(120, 150), QPoint(40, 90)})
             press(p.x(), p.y());
     });
-    Step(QStringLiteral("Vertex 1 clicked in the X list"),
-         [&] { QTest::mouseClick(window.List1(0).viewport(), Qt::LeftButton, {}, {20, 5}); });
-    Keys(QStringLiteral("Down Down Up"));
+    Keys(QStringLiteral("Tab Down Down Down Up"));
     Step(QStringLiteral("Трапеци"), [&] {
         QTest::mouseClick(&window.Command1(0), Qt::LeftButton);
         Tree(QAccessible::queryAccessibleInterface(&window));
     });
-    Step(QStringLiteral("The report's first line clicked"),
-         [&] { QTest::mouseClick(window.Text1(0).viewport(), Qt::LeftButton, {}, {40, 8}); });
-    Keys(QStringLiteral("Down Down Down Down Down Ctrl+Home Tab Tab Tab Tab Tab Tab Tab Shift+Tab "
-                        "Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Ctrl+Z Tab "
-                        "Right Right Down Space Ctrl+Z"));
+    Keys(QStringLiteral("Tab Tab Tab Down Down Down Down Down Ctrl+Home Tab Tab Tab Tab Tab Tab Tab "
+                        "Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab "
+                        "Ctrl+Z Tab Right Right Down Space Ctrl+Z"));
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
     QAccessible::installUpdateHandler(nullptr);
     QFile file(QStringLiteral(VOLUNDE_SOURCE_DIR "/tests/desktop/transcript.txt"));
