@@ -405,16 +405,14 @@ TEST_F(Accessibility, ALessonSoundsAsItsTranscriptBesideThisTest)
 {
     QAccessible::installUpdateHandler(Hear);
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    Step(QStringLiteral("Start"), [&] { Tree(QAccessible::queryAccessibleInterface(&window)); });
+    const auto tree = [&] { Tree(QAccessible::queryAccessibleInterface(&window)); };
+    Step(QStringLiteral("Start"), tree);
     Step(QStringLiteral("Four vertices placed by the mouse"), [&] {
         for (const QPoint p : {QPoint(20, 20), QPoint(200, 30), QPoint(120, 150), QPoint(40, 90)})
             press(p.x(), p.y());
     });
-    Keys(QStringLiteral("Tab Down Down Down Up"));
-    Step(QStringLiteral("Трапеци"), [&] {
-        QTest::mouseClick(&window.Command1(0), Qt::LeftButton);
-        Tree(QAccessible::queryAccessibleInterface(&window));
-    });
+    Keys(QStringLiteral("Tab Down Down Down Up Tab Tab Space")); // Space on "Трапеци"
+    Step(QStringLiteral("The whole tree after the method"), tree);
     Keys(QStringLiteral("Tab Tab Tab Down Down Down Down Down Ctrl+Home Tab Tab Tab Tab Tab Tab Tab "
                         "Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab "
                         "Ctrl+Z Tab Right Right Down Space Ctrl+Z"));
