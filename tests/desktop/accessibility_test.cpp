@@ -394,11 +394,8 @@ void Step(const QString& what, const std::function<void()>& act)
 // Keys pressed on the focused control, a step each.
 void Keys(const QString& keys)
 {
-    for (const QString& key : keys.split(u' '))
-        Step(key, [&] {
-            const QKeyCombination k = QKeySequence(key)[0];
-            QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
-        });
+    for (const QString& k : keys.split(u' '))
+        Step(k, [&] { QTest::keySequence(QApplication::focusWidget(), QKeySequence(k)); });
 }
 
 TEST_F(Accessibility, ALessonSoundsAsItsTranscriptBesideThisTest)
