@@ -410,8 +410,8 @@ TEST_F(Accessibility, ALessonSoundsAsItsTranscriptBesideThisTest)
     });
     Keys(QStringLiteral("Tab Down Down Down Up Tab Tab Space")); // Space on "Трапеци"
     Step(QStringLiteral("The whole tree after the method"), tree);
-    Keys(QStringLiteral("Tab Tab Tab Down Down Down Down Down Ctrl+Home Tab Tab Tab Tab Tab Tab Tab "
-                        "Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab "
+    Keys(QStringLiteral("Tab Tab Tab Down Down Down Down Down Ctrl+Home Tab Tab Tab Tab Tab Tab "
+                        "Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab "
                         "Ctrl+Z Tab Right Right Down Space Ctrl+Z"));
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
     QAccessible::installUpdateHandler(nullptr);
