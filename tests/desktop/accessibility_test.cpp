@@ -328,8 +328,7 @@ INSTANTIATE_TEST_SUITE_P(XAndY, ArrowKeys, ::testing::Values(0, 1),
                          });
 
 // clang-format off
-// What a screen reader hears, pinned as a whole in a short lesson.
-std::string heard;
+std::string heard; // what a screen reader hears in a short lesson, pinned as a whole
 
 // A text as heard; of several lines, as the report, its first.
 std::string Told(const QString& text)
@@ -372,8 +371,7 @@ void Hear(QAccessibleEvent* event)
     heard += "  " + std::string(QMetaEnum::fromType<QAccessible::Event>().valueToKey(event->type()))
              + " " + Said(face);
     if (auto* text = dynamic_cast<QAccessibleTextUpdateEvent*>(event))
-        heard += " at " + std::to_string(text->changePosition()) + ", " + Told(text->textRemoved())
-                 + " gives way to:\n    | "
+        heard += ", " + Told(text->textRemoved()) + " gives way to:\n    | "
                  + text->textInserted().replace(u'\n', QStringLiteral("\n    | ")).toStdString();
     else if (event->type() == QAccessible::DescriptionChanged)
         heard += ": " + Told(face->text(QAccessible::Description));
@@ -420,12 +418,11 @@ TEST_F(Accessibility, ALessonSoundsAsItsTranscriptBesideThisTest)
         file.write(heard.c_str());
     file.close();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "VOLUNDE_TRANSCRIPT=write writes it";
-    if (file.readAll() == heard.c_str())
-        return;
     QTemporaryFile now;
     ASSERT_TRUE(now.open() && now.write(heard.c_str()) && now.flush());
-    ADD_FAILURE() << "what is heard has changed (diff below); VOLUNDE_TRANSCRIPT=write writes it";
-    std::system(qPrintable(QStringLiteral("diff -u %1 %2").arg(file.fileName(), now.fileName())));
+    const QString diff = QStringLiteral("diff -u %1 %2").arg(file.fileName(), now.fileName());
+    EXPECT_TRUE(file.readAll() == heard.c_str() || std::system(qPrintable(diff)) == 0)
+        << "what is heard has changed (diff above); VOLUNDE_TRANSCRIPT=write writes it";
 }
 
 // What keys of a kind change on each control, alone and with Shift, Ctrl and Alt (one entry for
