@@ -331,10 +331,7 @@ INSTANTIATE_TEST_SUITE_P(XAndY, ArrowKeys, ::testing::Values(0, 1),
 std::string heard; // what a screen reader hears in a short lesson, pinned as a whole
 
 // A text as heard; of several lines, as the report, its first.
-std::string Told(const QString& text)
-{
-    return "«" + text.section(u'\n', 0, 0).toStdString() + "»";
-}
+std::string Told(const QString& t) { return "«" + t.section(u'\n', 0, 0).toStdString() + "»"; }
 
 std::string States(QAccessible::State state)
 {

@@ -206,7 +206,7 @@ TEST_F(HighDpi, ScreenShowsTheDrawingAtDeviceResolution)
 // cross shown, copied by Ctrl+C.
 TEST_F(HighDpi, CopiedDrawingIsTheSurfaceAsShownWithoutTheCrossOrTheFocusMark)
 {
-    for (const QPoint p : {QPoint(40, 20), QPoint(300, 60), QPoint(120, 170)})
+    for (const QPoint p : {QPoint(0, 20), QPoint(300, 60), QPoint(120, 170)})
         QTest::mouseClick(&picture(), Qt::LeftButton, {}, inside(p.x(), p.y()));
     QTest::mouseClick(&window.Command1(1), Qt::LeftButton);
     QCoreApplication::processEvents();
