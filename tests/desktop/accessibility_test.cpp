@@ -386,7 +386,6 @@ void Step(const QString& what, const std::function<void()>& act)
              + Told(face->text(QAccessible::Value)) + ", on " + Said(face->focusChild()) + "\n";
 }
 
-// Keys pressed on the focused control, a step each.
 void Keys(const QString& keys)
 {
     for (const QString& k : keys.split(u' '))
@@ -443,8 +442,7 @@ std::string Changes(const QString& key, std::size_t c, Qt::KeyboardModifiers mod
     QWidget* const control = std::array<QWidget*, 7>{&w.Picture1, &w.List1(0), &w.List1(1),
         &w.Command1(0), &w.Command1(1), &w.Command1(2), &w.Text1(0)}[c];
     control->setFocus(Qt::TabFocusReason);
-    for (const Qt::Key move : {Qt::Key_Down, Qt::Key_Right})
-        QTest::keyClick(control, move);
+    QTest::keySequence(control, QKeySequence(QStringLiteral("Down, Right")));
     const auto observe = [&] {
         QCoreApplication::processEvents();
         const QTextCursor caret = w.Text1(0).textCursor();
