@@ -38,13 +38,12 @@ CommandButton::CommandButton(const QString& caption, QRgb face, QWidget* parent)
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    // Space and Enter alone press the button, and Escape lets go of one held down by Space; every
-    // other key is the window's: QPushButton would press the button by Space with any modifier
-    // and move the focus by the arrow keys.
-    if (modifiers != Qt::NoModifier ||
-        (!enter && event->key() != Qt::Key_Space && event->key() != Qt::Key_Escape)) {
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    // A key with a modifier, and an arrow key, is the window's: QPushButton would press the button
+    // by Space with any modifier, and move the focus by the arrow keys.
+    const bool arrow = key >= Qt::Key_Left && key <= Qt::Key_Down;
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || arrow) {
         event->ignore();
         return;
     }
