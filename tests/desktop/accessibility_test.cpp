@@ -421,9 +421,8 @@ TEST_F(Accessibility, ALessonSoundsAsItsTranscriptBesideThisTest)
         << "what is heard has changed (diff above); VOLUNDE_TRANSCRIPT=write writes it";
 }
 
-// What keys of a kind change on each control, alone and with Shift, Ctrl and Alt (one entry for
-// all four): v vertices, s selection, r report, k its caret, d drawing, x cross, f focus, m menu,
-// c clipboard.
+// What keys of a kind change on each control, alone and with Shift, Ctrl, Alt (one for all four):
+// v vertices, s selection, r report, k its caret, d drawing, x cross, f focus, m menu, c clipboard.
 struct KeyRow { const char* keys; std::array<const char*, 7> changes; };
 class EveryKey : public ::testing::TestWithParam<KeyRow> {};
 

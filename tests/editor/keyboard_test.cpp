@@ -126,7 +126,7 @@ TEST_F(TakeBack, BackspaceTakesBackTheLastVertexAndRedrawsTheDotsItCovered)
     EXPECT_EQ(crossPixel(), QPoint(160, 40)) << "the cross moves to the new last vertex";
     EXPECT_EQ(picture().image(), reference({{100, 100}, {160, 40}}, 0)->Picture1.image());
     EXPECT_EQ(count(Red), 21);
-    // Dots four pixels apart across or down share a pixel; one in the corner shares none.
+    // Dots four pixels apart across or down share a pixel.
     const QImage two = picture().image();
     for (const QPoint p : {QPoint(164, 40), QPoint(160, 44), QPoint(2, 2)}) {
         press(p.x(), p.y());
