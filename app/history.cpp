@@ -36,12 +36,20 @@ void History::Add(std::unique_ptr<Step> step, bool redoing)
         bytes_ += newest->bytes;
     }
     step->bytes = BytesOf(step->before);
-    bytes_ += step->bytes;
     undo_.push_back(std::move(step));
+    bytes_ += undo_.back()->bytes; // counted once kept, should keeping it run out of memory
     while (undo_.size() > MaxSteps || (bytes_ > MaxBytes && undo_.size() > 1)) {
         bytes_ -= undo_.front()->bytes;
         undo_.pop_front();
     }
+}
+
+std::int64_t History::Recount() const
+{
+    std::int64_t bytes = undo_.empty() ? 0 : undo_.back()->bytes;
+    for (std::size_t k = 0; k + 1 < undo_.size(); ++k)
+        bytes += BytesOf(undo_[k]->before);
+    return bytes;
 }
 
 std::unique_ptr<History::Step> History::TakeUndo()

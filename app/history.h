@@ -58,8 +58,11 @@ class History {
     std::unique_ptr<Step> TakeUndo();
     // Takes how to make the change undone last again, or nothing.
     std::function<void()> TakeRedo();
-    // What the kept states take, the newest's drawing as of when the change after it was added.
+    // What the kept states take, each counted when the change after it was added, the newest
+    // when it was added itself: its drawing grows until the next change.
     std::int64_t Bytes() const { return bytes_; }
+    // The same counted afresh from the kept states, the newest's as counted when it was added.
+    std::int64_t Recount() const;
     int Undoable() const { return static_cast<int>(undo_.size()); }
     int Redoable() const { return static_cast<int>(redo_.size()); }
 

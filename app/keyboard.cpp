@@ -20,6 +20,10 @@ using platform::Val;
 
 void Volunde::Picture1_KeyDown(int KeyCode, int Shift)
 {
+    // The keys act alone, the arrows also with Shift; with Ctrl or Alt none does.
+    const bool arrow = KeyCode >= Qt::Key_Left && KeyCode <= Qt::Key_Down;
+    if (Shift > 1 || (Shift == 1 && !arrow))
+        return;
     const int step = (Shift & 1 ? 10 : 1) * TwipsPerPixel;
     QPointF move;
     switch (KeyCode) {

@@ -38,11 +38,18 @@ CommandButton::CommandButton(const QString& caption, QRgb face, QWidget* parent)
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    // A key with a modifier, and an arrow key, is the window's: QPushButton would press the button
+    // by Space with any modifier, and move the focus by the arrow keys.
+    const bool arrow = key >= Qt::Key_Left && key <= Qt::Key_Down;
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || arrow) {
+        event->ignore();
+        return;
+    }
     // QPushButton takes Enter only when it is default or auto-default; these buttons are neither,
     // so that the window has no default button, and take Enter here.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (enter && modifiers == Qt::NoModifier) {
+    if (enter) {
         if (!event->isAutoRepeat())
             click();
         event->accept();

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace platform {
@@ -168,6 +169,17 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QTableView::mouseReleaseEvent(event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    // A key with Alt is the window's, as in a standard list box: the view would move the
+    // selection by the arrow keys with Alt as without.
+    if (event->modifiers() & Qt::AltModifier) {
+        event->ignore();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,

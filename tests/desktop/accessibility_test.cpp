@@ -6,8 +6,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -15,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -144,6 +149,8 @@ TEST_F(Accessibility, CoordinateListsAreListsOfItemsNamedByTheirTexts)
 // text, but not its description again unchanged.
 TEST_F(Accessibility, TreeHoldsOnlyShownControlsAndTheReportTellsItsNewText)
 {
+    QMenu menu(&window); // a window of its own, shown, and no control of the window
+    menu.popup({});
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
     EXPECT_EQ(face->childCount(), 10);
     for (int i = 0; i < face->childCount(); ++i) {
@@ -151,8 +158,8 @@ TEST_F(Accessibility, TreeHoldsOnlyShownControlsAndTheReportTellsItsNewText)
         EXPECT_EQ(face->indexOfChild(face->child(i)), i);
     }
     EXPECT_FALSE(face->child(-1) || face->child(10));
-    QMenu menu(&window);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&menu)->role(), QAccessible::PopupMenu);
+    menu.close();
     static QStringList told;
     QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
         if (e->type() == QAccessible::DescriptionChanged && e->object()->inherits("QPlainTextEdit"))
@@ -319,5 +326,176 @@ INSTANTIATE_TEST_SUITE_P(XAndY, ArrowKeys, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 0 ? "XList" : "YList");
                          });
+
+// clang-format off
+std::string heard; // what a screen reader hears in a short lesson, pinned as a whole
+
+// A text as heard; of several lines, as the report, its first.
+std::string Told(const QString& t) { return "«" + t.section(u'\n', 0, 0).toStdString() + "»"; }
+
+std::string States(QAccessible::State state)
+{
+    static const QStringList names = QStringLiteral(
+        "disabled selected focusable focused pressed checkable checked mixed read-only hot default "
+        "expanded collapsed busy expandable marqueed animated invisible offscreen sizeable movable "
+        "self-voicing selectable linked traversed multi-selectable extended-selectable password "
+        "popup modal active invalid editable multi-line selectable-text").split(u' ');
+    const auto bits = std::bit_cast<quint64>(state);
+    QStringList set;
+    for (int i = 0; i < names.size(); ++i)
+        set += bits >> i & 1 ? names.mid(i, 1) : QStringList();
+    return "[" + set.join(u", ").toStdString() + "]";
+}
+
+// An object as a screen reader knows it: its role, name and states.
+std::string Said(QAccessibleInterface* face)
+{
+    return !face ? "nothing" : QMetaEnum::fromType<QAccessible::Role>().valueToKey(face->role()) +
+                                   (" " + Told(face->text(QAccessible::Name))) + " " +
+                                   States(face->state());
+}
+
+void Tree(QAccessibleInterface* face, const std::string& indent = {})
+{
+    heard += indent + Said(face) + "\n";
+    for (int i = 0; i < face->childCount(); ++i)
+        Tree(face->child(i), indent + "  ");
+}
+
+void Hear(QAccessibleEvent* event)
+{
+    QAccessibleInterface* face = event->accessibleInterface();
+    heard += "  " + std::string(QMetaEnum::fromType<QAccessible::Event>().valueToKey(event->type()))
+             + " " + Said(face);
+    if (auto* text = dynamic_cast<QAccessibleTextUpdateEvent*>(event))
+        heard += ", " + Told(text->textRemoved()) + " gives way to:\n    | "
+                 + text->textInserted().replace(u'\n', QStringLiteral("\n    | ")).toStdString();
+    else if (event->type() == QAccessible::DescriptionChanged)
+        heard += ": " + Told(face->text(QAccessible::Description));
+    heard += "\n";
+}
+
+// One step of a lesson: what the user does, what is heard, and what the focus tells after it.
+void Step(const QString& what, const std::function<void()>& act)
+{
+    heard += "# " + what.toStdString() + "\n";
+    act();
+    QCoreApplication::processEvents();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    heard += "  focus " + Said(face) + " " + Told(face->text(QAccessible::Description)) + " value "
+             + Told(face->text(QAccessible::Value)) + ", on " + Said(face->focusChild()) + "\n";
+}
+
+void Keys(const QString& keys)
+{
+    for (const QString& k : keys.split(u' '))
+        Step(k, [&] { QTest::keySequence(QApplication::focusWidget(), QKeySequence(k)); });
+}
+
+TEST_F(Accessibility, ALessonSoundsAsItsTranscriptBesideThisTest)
+{
+    QAccessible::installUpdateHandler(Hear);
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    const auto tree = [&] { Tree(QAccessible::queryAccessibleInterface(&window)); };
+    Step(QStringLiteral("Start"), tree);
+    Step(QStringLiteral("Four vertices placed by the mouse"), [&] {
+        for (const QPoint p : {QPoint(20, 20), QPoint(200, 30), QPoint(120, 150), QPoint(40, 90)})
+            press(p.x(), p.y());
+    });
+    Keys(QStringLiteral("Tab Down Down Down Up Tab Tab Space")); // Space on "Трапеци"
+    Step(QStringLiteral("The whole tree after the method"), tree);
+    Keys(QStringLiteral("Tab Tab Tab Down Down Down Down Down Ctrl+Home Tab Tab Tab Tab Tab Tab "
+                        "Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab "
+                        "Ctrl+Z Tab Right Right Down Space Ctrl+Z"));
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    QFile file(QStringLiteral(VOLUNDE_SOURCE_DIR "/tests/desktop/transcript.txt"));
+    if (qEnvironmentVariable("VOLUNDE_TRANSCRIPT") == u"write" && file.open(QIODevice::WriteOnly))
+        file.write(heard.c_str());
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "VOLUNDE_TRANSCRIPT=write writes it";
+    QTemporaryFile now;
+    ASSERT_TRUE(now.open() && now.write(heard.c_str()) && now.flush());
+    const QString diff = QStringLiteral("diff -u %1 %2").arg(file.fileName(), now.fileName());
+    EXPECT_TRUE(file.readAll() == heard.c_str() || std::system(qPrintable(diff)) == 0)
+        << "what is heard has changed (diff above); VOLUNDE_TRANSCRIPT=write writes it";
+}
+
+// What keys of a kind change on each control, alone and with Shift, Ctrl, Alt (one for all four):
+// v vertices, s selection, r report, k its caret, d drawing, x cross, f focus, m menu, c clipboard.
+struct KeyRow { const char* keys; std::array<const char*, 7> changes; };
+class EveryKey : public ::testing::TestWithParam<KeyRow> {};
+
+// What `key` changes on control `c`, from four vertices, the second selected, the help text in the
+// report, and Down and Right pressed on the control: the cross shown, the caret inside a line.
+std::string Changes(const QString& key, std::size_t c, Qt::KeyboardModifiers modifiers)
+{
+    Volunde w;
+    w.show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    int copies = 0;
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &w, [&] { ++copies; });
+    for (const QPoint p : {QPoint(20, 20), QPoint(200, 30), QPoint(120, 150), QPoint(100, 9)})
+        QTest::mouseClick(&w.Picture1, Qt::LeftButton, {}, w.Picture1.contentsRect().topLeft() + p);
+    w.List1(0).setListIndex(1);
+    QWidget* const control = std::array<QWidget*, 7>{&w.Picture1, &w.List1(0), &w.List1(1),
+        &w.Command1(0), &w.Command1(1), &w.Command1(2), &w.Text1(0)}[c];
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keySequence(control, QKeySequence(QStringLiteral("Down, Right")));
+    const auto observe = [&] {
+        QCoreApplication::processEvents();
+        const QTextCursor caret = w.Text1(0).textCursor();
+        const QList<int> chosen{w.List1(0).ListIndex(), w.List1(1).ListIndex(), w.SelectedIndex};
+        return std::array<QVariant, 9>{
+            QVariant(w.List1(0).List() + w.List1(1).List()), QVariant::fromValue(chosen),
+            QVariant(w.Text1(0).Text()), QVariant(QPoint(caret.position(), caret.anchor())),
+            QVariant(w.Picture1.Picture()), QVariant::fromValue(w.Picture1.Cross()),
+            QVariant::fromValue(static_cast<QObject*>(QApplication::focusWidget())),
+            QVariant(QApplication::activePopupWidget() != nullptr), QVariant(copies)};
+    };
+    const auto before = observe();
+    QTest::keyClick(control, QKeySequence(key)[0].key(), modifiers);
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, {}, {}, modifiers);
+    // As the window system turns the Menu key into a menu event, and Windows Shift+F10 too.
+    const bool windows = QSysInfo::productType() == u"windows";
+    if (key == u"Menu" || (windows && key == u"F10" && modifiers == Qt::ShiftModifier))
+        QApplication::sendEvent(w.windowHandle(), &menu);
+    const auto after = observe(); // a menu opened goes with the window
+    std::string changed;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        changed += before[i] != after[i] ? std::string(1, "vsrkdxfmc"[i]) : "";
+    return changed.empty() ? "-" : changed;
+}
+
+TEST_P(EveryKey, ChangesWhatItsRowSaysOnEveryControl)
+{
+    const Qt::KeyboardModifiers modifiers[] = {{}, Qt::ShiftModifier, Qt::ControlModifier,
+                                               Qt::AltModifier};
+    for (const QString& key : QString::fromLatin1(GetParam().keys).split(u' '))
+        for (std::size_t c = 0; c < 7; ++c) {
+            const QStringList want = QString::fromUtf8(GetParam().changes[c]).split(u' ');
+            for (int m = 0; m < 4; ++m)
+                EXPECT_EQ(Changes(key, c, modifiers[m]), want[m % want.size()].toStdString())
+                    << key.toStdString() << " with modifier " << m << " on control " << c;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EveryKey, ::testing::Values(
+    //                    surface      X list        Y list        Трапеци Триъгълницци Чисти report
+    KeyRow{"C",           {"- - c -",   "- - c -",    "- - c -",    "-", "-", "-", "-"}},
+    KeyRow{"1",           {"-",         "sd sd - -",  "sd sd - -",  "-", "-", "-", "-"}},
+    KeyRow{"Left Right",  {"x x - -",   "-",          "-",          "-", "-", "-", "k k k -"}},
+    KeyRow{"Up Down",     {"x x - -",   "sd sd sd -", "sd sd sd -", "-", "-", "-", "k k - -"}},
+    KeyRow{"Home End",    {"-",         "sd sd sd -", "sd sd sd -", "-", "-", "-", "k k k -"}},
+    KeyRow{"PgUp PgDown", {"-",         "sd sd sd -", "sd sd sd -", "-", "-", "-", "k k - -"}},
+    KeyRow{"Space",       {"vd - - -",  "-", "-", "rd - - -", "rd - - -", "vsrd - - -", "-"}},
+    KeyRow{"Return",      {"vd - - -",  "-", "-", "rd - - -", "rd - - -", "vsrd - - -", "-"}},
+    KeyRow{"Esc",         {"-",         "-",          "-",          "-", "-", "-", "-"}},
+    KeyRow{"Del",         {"-",         "-",          "-",          "-", "-", "-", "-"}},
+    KeyRow{"Backspace",   {"vdx - - -", "-",          "-",          "-", "-", "-", "-"}},
+    KeyRow{"Tab", {"xf xf - -", "f f - -", "f f - -", "f f - -", "f f - -", "f f - -", "f f - -"}},
+    KeyRow{"Menu",        {"-",         "-",          "-",          "-", "-", "-", "m"}},
+    KeyRow{"F10",         {"-",         "-",          "-",          "-", "-", "-", "- m - -"}}));
+// clang-format on
 
 } // namespace

@@ -202,13 +202,13 @@ TEST_F(HighDpi, ScreenShowsTheDrawingAtDeviceResolution)
               shown.copy(QRect(part.topLeft() * Scale, part.size() * Scale)));
 }
 
-// The lit total line copied from the report's menu, then the surface reached by Tab, with its
+// A trapezoid lit at the left edge copied from the report's menu, then the surface by Tab, with its
 // cross shown, copied by Ctrl+C.
 TEST_F(HighDpi, CopiedDrawingIsTheSurfaceAsShownWithoutTheCrossOrTheFocusMark)
 {
-    for (const QPoint p : {QPoint(40, 20), QPoint(300, 60), QPoint(120, 170)})
+    for (const QPoint p : {QPoint(0, 20), QPoint(300, 60), QPoint(120, 170)})
         QTest::mouseClick(&picture(), Qt::LeftButton, {}, inside(p.x(), p.y()));
-    QTest::mouseClick(&window.Command1(1), Qt::LeftButton);
+    QTest::mouseClick(&window.Command1(0), Qt::LeftButton);
     QCoreApplication::processEvents();
     platform::TextBox& report = window.Text1(0);
     report.setFocus();

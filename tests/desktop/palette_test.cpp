@@ -127,6 +127,7 @@ TEST(ButtonFaces, AreFlatInTheirOwnColours)
         EXPECT_EQ(up.pixel(0, 0), White) << i;
         EXPECT_EQ(up.pixel(up.width() - 1, up.height() - 1), Black) << i;
         EXPECT_EQ(up.pixel(up.width() / 2, up.height() - 1), Black) << i;
+        EXPECT_EQ(up.pixel(up.width() - 1, middle), Black) << i;
         button.setDown(true);
         const QImage down = button.grab().toImage();
         button.setDown(false);

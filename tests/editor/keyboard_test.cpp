@@ -128,7 +128,7 @@ TEST_F(TakeBack, BackspaceTakesBackTheLastVertexAndRedrawsTheDotsItCovered)
     EXPECT_EQ(count(Red), 21);
     // Dots four pixels apart across or down share a pixel.
     const QImage two = picture().image();
-    for (const QPoint p : {QPoint(164, 40), QPoint(160, 44)}) {
+    for (const QPoint p : {QPoint(164, 40), QPoint(160, 44), QPoint(2, 2)}) {
         press(p.x(), p.y());
         key(Qt::Key_Backspace);
         EXPECT_EQ(picture().image(), two) << p.x() << "," << p.y();

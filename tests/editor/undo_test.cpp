@@ -67,6 +67,7 @@ TEST_P(Undo, PutsBackTheStateBeforeAndRedoTheStateAfter)
         command(commandBefore);
     clickEntry(0, selected);
     const State before = state();
+    const QTextDocument* const shown = window.Text1(0).document();
     if (change == PressOverTheHighlight) {
         press(302, 21);
     } else if (change == Backspace) {
@@ -82,6 +83,7 @@ TEST_P(Undo, PutsBackTheStateBeforeAndRedoTheStateAfter)
         clickEntry(1, 0);
     keys(Qt::Key_Z);
     EXPECT_EQ(state(), before);
+    EXPECT_EQ(window.Text1(0).document(), shown) << "the report's layout kept, not made anew";
     keys(Qt::Key_Y);
     EXPECT_EQ(state(), after);
     EXPECT_EQ(errorBox(), nullptr);

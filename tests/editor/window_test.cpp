@@ -1,6 +1,7 @@
 // The window at rest: layout, captions, colours, font, static texts and the state after start.
 
 #include "editor_fixture.h"
+#include "platform/window_system.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -64,6 +65,11 @@ TEST_F(WindowTest, FixedSizeCentredWithoutMinimiseOrMaximise)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    // Where the user names Qt's platform, that is the window system, an X server running or not.
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+    qputenv("DISPLAY", ":9");
+    platform::ChooseWindowSystem();
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), named);
     const QRect screen = window.screen()->availableGeometry();
     EXPECT_LE((window.geometry().center() - screen.center()).manhattanLength(), 2);
 }

@@ -296,6 +296,8 @@ TEST(PixelRecordTest, PutsBackEveryTileDrawnOver)
         record.Save(image, area);
         QPainter(&image).fillRect(area, Qt::black);
     }
+    record.Seal(); // rows of paper alone: 16 KB that compress to a small part of it
+    EXPECT_LT(record.Bytes(), 4096);
     record.RestoreInto(image);
     EXPECT_EQ(image, before);
     QImage scaled(128, 128, QImage::Format_RGB32), paper = scaled;

@@ -484,6 +484,11 @@ std::string WindowDriver::Invariants()
         return "the surface's description says " + Text(w_.Picture1.accessibleDescription());
     if (w_.findChild<QMessageBox*>(QStringLiteral("runTimeErrorBox")))
         return "a run-time error was shown";
+    if (const History& kept = w_.history(); kept.Recount() != kept.Bytes() ||
+                                            kept.Undoable() > History::MaxSteps ||
+                                            kept.Bytes() > History::MaxBytes)
+        return "the history counts " + std::to_string(kept.Bytes()) + " bytes, afresh " +
+               std::to_string(kept.Recount()) + ", in " + std::to_string(kept.Undoable());
     for (const auto& [twips, colour] : expectedPixels_) {
         std::string failure = PixelIs(twips, colour,
                                       colour == Red     ? "the selected vertex"
