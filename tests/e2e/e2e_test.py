@@ -226,11 +226,11 @@ class Screen:
                 if any(self(x, y) != WHITE for y in range(y0, y0 + h))]
 
 
-# A desktop's dark colour scheme, as qt6ct sets it for every Qt program.
+# A desktop's dark colour scheme and another style, as qt6ct sets them for every Qt program.
 QT6CT_CONFIG = """[Appearance]
 color_scheme_path=/usr/share/qt6ct/colors/darker.conf
 custom_palette=true
-style=Fusion
+style=Windows
 """
 
 

@@ -72,6 +72,13 @@ TEST_F(WindowTest, FixedSizeCentredWithoutMinimiseOrMaximise)
     EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), named);
     const QRect screen = window.screen()->availableGeometry();
     EXPECT_LE((window.geometry().center() - screen.center()).manhattanLength(), 2);
+    // Left at another size as it moves onto a screen of another scale, it takes its own again.
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.resize(600, 500);
+    QEvent moved(QEvent::ScreenChangeInternal);
+    QApplication::sendEvent(&window, &moved);
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(509, 424));
 }
 
 TEST_F(WindowTest, CaptionsExactly)

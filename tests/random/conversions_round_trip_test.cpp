@@ -64,7 +64,7 @@ TEST(ReadBack, BeyondTheLargestPrintedDoubleIsStillOverflow)
     EXPECT_EQ(Val(u"1.79769313486232E+308"), DBL_MAX);
     EXPECT_EQ(Val(u"-1.79769313486232E+308"), -DBL_MAX);
     for (const char16_t* text : {u"1.79769313486233E+308", u"1.8E308", u"1E309", u"-1E400",
-                                 u"1000000000000000000000E+300"}) {
+                                 u"1000000000000000000000E+300", u"0.0179769313486233E+310"}) {
         try {
             Val(text);
             ADD_FAILURE() << "no Overflow for " << QString::fromUtf16(text).toStdString();
