@@ -18,8 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -340,7 +340,7 @@ std::string States(QAccessible::State state)
         "expanded collapsed busy expandable marqueed animated invisible offscreen sizeable movable "
         "self-voicing selectable linked traversed multi-selectable extended-selectable password "
         "popup modal active invalid editable multi-line selectable-text").split(u' ');
-    const auto bits = std::bit_cast<quint64>(state);
+    const auto bits = [&] { quint64 b; std::memcpy(&b, &state, sizeof b); return b; }();
     QStringList set;
     for (int i = 0; i < names.size(); ++i)
         set += bits >> i & 1 ? names.mid(i, 1) : QStringList();
