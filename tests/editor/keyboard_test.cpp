@@ -60,6 +60,18 @@ TEST_F(Keyboard, SpacePlacesAVertexAtTheCrossAsALeftPressThere)
     EXPECT_EQ(picture().image(), pressed.Picture1.image());
 }
 
+// Windows gives the system a key that no control took: Alt+F4 closes the window, Alt+Space opens
+// its menu. A list and a button leave such keys untaken.
+TEST_F(Keyboard, AltKeysOnAListOrAButtonStayUntaken)
+{
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{&window.List1(0), &window.Command1(0)}) {
+        QKeyEvent altF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+        QApplication::sendEvent(control, &altF4);
+        EXPECT_FALSE(altF4.isAccepted());
+    }
+}
+
 TEST_F(Keyboard, ShiftStepsTenPixelsAndTheCrossStaysInside)
 {
     press(100, 50);
